@@ -1,0 +1,36 @@
+#pragma once
+
+// The data root ("PathData") and the folder tree below it. Paths end with a
+// separator, except the default backup folder.
+
+#include <QString>
+#include <QStringList>
+
+struct TMVDataFolders {
+  QString ProgramDir;    // folder of the executable
+  QString DataRoot;      // "PathData"
+  QString ImagesDir;     // DataRoot + "Images/"
+  QString LabelsDir;     // DataRoot + "Labels/"
+  QString TemplatesDir;  // DataRoot + "Templates/"
+  QString DataDir;       // DataRoot + "Data/"
+  QString BackupDir;     // DataDir + "Backup"
+  QString LanguagesDir;  // ProgramDir + "Languages/"
+  QString ProgramIni;    // DataDir + "program.ini"
+  QString DatabaseFile;  // DataDir + "marvik_data.db"
+  QString LabelDefs;     // DataDir + "labels.dls"
+
+  // Derives every path from a data root and the program folder.
+  static TMVDataFolders From(const QString& dataRoot, const QString& programDir);
+
+  // Creates the missing folders of the tree; returns one message per folder
+  // that could not be created (empty when all exist).
+  QStringList CreateTree() const;
+};
+
+// The per-user "PathData": $MARVIK_PATHDATA, else key PathData of
+// ~/.config/marvik/marvik.conf, else ~/.local/share/marvik/.
+QString ResolvePathData();
+
+// The languages folder: $MARVIK_LANGUAGES when set (tests, uninstalled
+// builds), else the "Languages" folder beside the program.
+QString ResolveLanguagesDir(const QString& programDir);

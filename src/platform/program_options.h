@@ -1,0 +1,39 @@
+#pragma once
+
+// The options kept in "program.ini".
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "surface/color.h"
+
+class TIniFile;
+
+struct TMVProgramOptions {
+  static constexpr int MruCount = 20;
+
+  QString Language = QStringLiteral("marvik-en.ini");
+  QString UserBackupData;  // empty means the default backup folder
+  int PrintIndex = 0;
+  int FontIndex = 0;
+  double FontHeight = 0;
+  bool FontBold = true;
+  bool FontItalic = true;
+  bool FontUnderline = true;
+  TColor FontColor = clBlack;
+  QString SimCurrency = QStringLiteral("\u20AC");
+  int DecimCurrency = 3;
+  int DecimFloat = 2;
+  bool ShowObjectSize = false;
+  TColor ShowObjectColor = clBlack;
+  int InspectWidth = 200;
+  int InspectSplit = 94;
+  std::array<QString, MruCount> Mru;
+
+  // Reads every key; a missing or unreadable value keeps its default. An
+  // empty backup folder becomes defaultBackup.
+  void Read(const TIniFile& ini, const QString& defaultBackup);
+  // Writes every key in the order the program has always written them.
+  void Write(TIniFile& ini) const;
+};

@@ -1,0 +1,49 @@
+#include "surface/qt_font.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <cmath>
+
+namespace {
+constexpr int kDefaultPixelSize = 13;
+constexpr int kReferencePixelSize = 1000;
+
+QFont BaseFont(const TMVFont& font) {
+  QFont f(font.Name);
+  f.setBold(font.Bold);
+  f.setItalic(font.Italic);
+  f.setUnderline(font.Underline);
+  f.setStrikeOut(font.StrikeOut);
+  // Glyph advances must not depend on the device: labels are measured on
+  // one surface and printed on another.
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setKerning(false);
+  return f;
+}
+
+// Cell height per pixel of em for a face, measured once at a large size.
+double CellRatio(const QFont& base) {
+  static QHash<QString, double> cache;
+  const QString key = base.family() + QLatin1Char('|') + QString::number(base.bold()) + QString::number(base.italic());
+  auto it = cache.constFind(key);
+  if (it != cache.constEnd()) return *it;
+  QFont probe = base;
+  probe.setPixelSize(kReferencePixelSize);
+  const QFontMetricsF fm(probe);
+  double ratio = (fm.ascent() + fm.descent()) / kReferencePixelSize;
+  if (!(ratio > 0.1 && ratio < 10)) ratio = 1.0;
+  cache.insert(key, ratio);
+  return ratio;
+}
+}  // namespace
+
+QFont ToQFont(const TMVFont& font) {
+  QFont f = BaseFont(font);
+  int pixelSize = kDefaultPixelSize;
+  if (font.Height > 0)
+    pixelSize = static_cast<int>(std::lround(font.Height / CellRatio(f)));
+  else if (font.Height < 0)
+    pixelSize = -font.Height;
+  f.setPixelSize(std::max(1, pixelSize));
+  return f;
+}
