@@ -1,0 +1,228 @@
+#pragma once
+
+// The label document: sheet settings, frame, background, title, print
+// settings, counters, data binding and the elements in stacking order
+// (index 0 is the front-most element).
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "model/back_surf.h"
+#include "model/counter.h"
+#include "model/frame.h"
+#include "model/measure.h"
+#include "model/model_types.h"
+#include "model/print_info.h"
+#include "model/title.h"
+#include "model/units.h"
+#include "surface/picture.h"
+
+class TMVCustomLayout;
+class TMVData;
+class TMVEditorLink;
+class TMVElement;
+class TMVFrontEnd;
+class TMVSurface;
+
+class TMVCustomLab {
+ public:
+  TMVCustomLab();
+  virtual ~TMVCustomLab();
+  TMVCustomLab(const TMVCustomLab&) = delete;
+  TMVCustomLab& operator=(const TMVCustomLab&) = delete;
+
+  // Settings objects, owned and never replaced.
+  TMVMeasure& Measure() { return FMeasure; }
+  const TMVMeasure& Measure() const { return FMeasure; }
+  TMVFrame& Frame() { return FFrame; }
+  const TMVFrame& Frame() const { return FFrame; }
+  TMVTitle& Title() { return FTitle; }
+  const TMVTitle& Title() const { return FTitle; }
+  TMVBackSurf& BackSurf() { return FBackSurf; }
+  const TMVBackSurf& BackSurf() const { return FBackSurf; }
+  TMVPrintInfo& PrintInfo() { return FPrintInfo; }
+  const TMVPrintInfo& PrintInfo() const { return FPrintInfo; }
+
+  TMVUnits Units() const { return FUnits; }
+  void SetUnits(TMVUnits units) { FUnits = units; }
+  int32_t UnitsToInternal(double value) const { return ::UnitsToInternal(FUnits, value); }
+  float InternalToUnits(int32_t n) const { return ::InternalToUnits(FUnits, n); }
+
+  // The linked editor and the front end; either may be absent.
+  TMVEditorLink* Editor() const { return FEditor; }
+  void SetEditor(TMVEditorLink* editor) { FEditor = editor; }
+  TMVFrontEnd* FrontEnd() const { return FFrontEnd; }
+  void SetFrontEnd(TMVFrontEnd* frontEnd) { FFrontEnd = frontEnd; }
+
+  bool Modified() const { return FModified; }
+  void SetModified(bool modified) { FModified = modified; }
+  int32_t Version() const { return kVersion; }
+  int32_t FileVersion() const { return FFileVersion; }
+  void SetFileVersionRaw(int32_t v) { FFileVersion = v; }
+
+  // Elements.
+  int ElementCount() const { return static_cast<int>(FElements.size()); }
+  // 1-based; nullptr outside 1..ElementCount.
+  TMVElement* GetElement(int elementNo) const;
+  TMVElement* ElementAt(int index) const { return FElements[static_cast<size_t>(index)].get(); }
+  int IndexOf(const TMVElement* element) const;
+  // Appends at the back of the stacking order and gives the element its serial.
+  TMVElement* AddElement(std::unique_ptr<TMVElement> element);
+  // A new element of a class, with a fresh identifier, at the back.
+  template <class T>
+  T* Create() {
+    auto element = std::make_unique<T>(this);
+    T* raw = element.get();
+    AssignNewID(*raw);
+    AddElement(std::move(element));
+    return raw;
+  }
+  // A new element of a kind through the factory (nullptr for unknown kinds).
+  TMVElement* CreateElement(TMVEle kind);
+  bool RemoveElement(TMVElement* element, bool update);
+  // Moves an element to a new index of the stacking order.
+  void MoveElement(TMVElement* element, int newIndex);
+  void Clear();
+  bool ElementExists(const QString& id) const;
+  bool ElementByID(const QString& id);
+  TMVElement* FindElement(const QString& id) const;
+  TMVElement* ElementBySerial(uint32_t serial) const;
+  QString NewElementID(const QString& baseName, TMVEle kind) const;
+  TMVElement* Selected() const { return FSelected; }
+  void SetSelected(TMVElement* element);
+  void RotateLeft();
+  void RotateRight();
+
+  // Counters.
+  int CounterCount() const { return static_cast<int>(FCounters.size()); }
+  TMVCounter* GetCounter(int counterNo) const;
+  TMVCounter* AddCounter();
+  TMVCounter* FindCounter(const QString& name) const;
+  bool RemoveCounter(TMVCounter* counter);
+  void ClearCounters();
+
+  // Repaint requests from setters, forwarded to the editor.
+  void RequestRepaint(int kind, bool redraw, const QString& propName);
+
+  // Drawing the label for a target at a position (1/100 mm on pages).
+  void DrawLabel(TMVSurface& surface, TPoint pos, TMVDrawType drawType, TMVFillType fill);
+  // The background of the label whose rectangle on the target is r.
+  void DrawBackground(TMVSurface& surface, const TRect& r, TMVDrawType drawType);
+  void DrawFrame(TMVSurface& surface, const TRect& r);
+  void DrawTitle(TMVSurface& surface, int page) { FTitle.Draw(surface, page); }
+  // The elements only, back to front, skipping layout members.
+  void DrawElements(TMVSurface& surface, TPoint pos, TMVDrawType drawType, TMVFillType fill);
+  // A thumbnail: 260 units wide, drawn for the open dialog.
+  TMVPicture GetMetafile();
+  TMVDrawType CurDrawType() const { return FCurDrawType; }
+  void SetCurDrawType(TMVDrawType t) { FCurDrawType = t; }
+
+  // Layouts.
+  bool AssignToLayout(TMVElement* element);
+  TMVCustomLayout* FindLayout(int32_t number) const;
+  int32_t NextLayoutNumber() { return ++FCountLayouts; }
+  int32_t CountLayouts() const { return FCountLayouts; }
+  void SetCountLayouts(int32_t n) { FCountLayouts = n; }
+
+  // Data binding as far as elements need it: a field name typed by the user
+  // resolved to the stored name, and the name shown for a stored one.
+  QString ResolveFieldName(const QString& text, bool& isCounter, bool& floatAsDateTime) const;
+  QString FieldCaption(const QString& name, bool isCounter) const;
+  // The text of a bound field in the current record (empty for null).
+  virtual QString FieldText(const QString& fieldName, const QString& displayFormat, bool floatAsDateTime) const;
+
+  // Data source names as stored in label files.
+  bool ExtractData = false;        // the label takes its values from data
+  uint8_t DataAccessType = 0;      // none, alias, data set
+  QString DatasetName;             // master data set
+  QString DetailName;              // detail data set
+  QString TableDatabase;           // the document's own table: database (alias) name,
+  QString TableName;               // table name
+  QString TableFilter;             // and filter text
+
+  // Question texts: asked before every print and preview.
+  void AskQuestions();
+
+  // Undo and redo.
+  void SetUnReState(int16_t value, int32_t n);
+  int16_t UnReState() const { return FUndoRedoState; }
+  void RecordUndo(int16_t kind, TMVElement* element);
+  void Undo();
+  void Redo();
+  int UndoCount() const { return static_cast<int>(FUndoList.size()); }
+  int RedoCount() const { return static_cast<int>(FRedoList.size()); }
+  void ClearUndoRedo(bool notify = true);
+  // Gives a re-created element back the serial older undo steps refer to.
+  TMVElement* AddElementWithSerial(std::unique_ptr<TMVElement> element, uint32_t serial);
+
+  // Label files.
+  QByteArray SaveToStream();
+  void SaveLabel(const QString& fileName);
+  void LoadLabStream(const QByteArray& data, bool preview);
+  void LoadLabel(const QString& fileName, bool preview);
+
+  // Options of the document.
+  QString ImagesDir;
+  QString IniTranslate;
+  QString LabelDefs;
+  bool OnlyBitmap = false;
+  bool MarkEmptyImage = true;
+  bool GridNotDrawFields = false;
+  bool ShowMargins = false;
+  bool MakeAdjustPrint = true;
+  bool OpenCloseData = false;
+  bool UseUnicodeEditor = true;
+  TMVPrintKind CurrentPrint = TMVPrintKind::pkDriver;
+  int32_t CurPage = 0;
+  int32_t TotPages = 0;
+
+  // Events, sender first.
+  std::function<void(TMVCustomLab*, int page, QString& title)> OnPrintTitle;
+  std::function<void(TMVCustomLab*, const QString& id, QString& text)> OnPrintText;
+  std::function<void(TMVCustomLab*, bool undoEmpty, bool redoEmpty)> OnUndoRedoEvent;
+  std::function<void(TMVCustomLab*, int pos, const QString& id, QString& text)> OnAskText;
+  std::function<void(TMVCustomLab*, const QString& dataSetName)> OnAssignedDataSet;
+  std::function<void(TMVCustomLab*, QStringList& fonts)> OnGetFontListEvent;
+
+  static constexpr int32_t kVersion = 2700;
+  static constexpr int kUndoRedoCapacity = 200;
+
+ protected:
+  void AssignNewID(TMVElement& element) const;
+
+ private:
+  void PushStep(std::deque<QByteArray>& list, QByteArray step);
+  void ApplyStep(std::deque<QByteArray>& from, std::deque<QByteArray>& to, bool undo);
+  void NotifyUndoRedo();
+  void Rotate(bool left);
+  void AfterLoad(bool preview);
+
+  TMVEditorLink* FEditor = nullptr;
+  TMVFrontEnd* FFrontEnd = nullptr;
+  TMVUnits FUnits = TMVUnits::unMM;
+  TMVBackSurf FBackSurf;
+  TMVFrame FFrame;
+  TMVMeasure FMeasure;
+  TMVTitle FTitle;
+  TMVPrintInfo FPrintInfo;
+  bool FModified = false;
+  int32_t FFileVersion = kVersion;
+  int32_t FCountLayouts = 0;
+  TMVElement* FSelected = nullptr;
+  TMVDrawType FCurDrawType = TMVDrawType::tdLab;
+  std::vector<std::unique_ptr<TMVElement>> FElements;
+  std::vector<std::unique_ptr<TMVCounter>> FCounters;
+  uint32_t FNextSerial = 0;
+
+  std::deque<QByteArray> FUndoList;  // oldest first
+  std::deque<QByteArray> FRedoList;
+  int16_t FUndoRedoState = 1;
+  int32_t FElementsAfected = 1;
+  bool FDestroying = false;
+};

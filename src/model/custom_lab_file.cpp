@@ -1,0 +1,85 @@
+// Saving and loading whole labels.
+
+#include <QFile>
+
+#include "model/custom_lab.h"
+#include "model/editor_link.h"
+#include "model/element.h"
+#include "model/label_file.h"
+#include "model/mv_error.h"
+#include "platform/atomic_file.h"
+
+QByteArray TMVCustomLab::SaveToStream() {
+  QByteArray data = TMVLabelFileWriter::Write(*this);
+  FModified = false;
+  return data;
+}
+
+void TMVCustomLab::SaveLabel(const QString& fileName) {
+  // The old file is replaced only once the new one is complete on disk.
+  const QString why = WriteFileAtomically(fileName, TMVLabelFileWriter::Write(*this));
+  if (!why.isEmpty()) throw EMvError(QStringLiteral("ERROR WRITING FILE : ") + fileName + QStringLiteral(" (") + why + QLatin1Char(')'));
+  FModified = false;
+}
+
+void TMVCustomLab::LoadLabel(const QString& fileName, bool preview) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) throw EMvError(MvErrors::ReadingFile);
+  LoadLabStream(file.readAll(), preview);
+}
+
+void TMVCustomLab::LoadLabStream(const QByteArray& data, bool preview) {
+  // Read into a scratch document first: a file that cannot be read leaves
+  // the label the user is working on untouched.
+  {
+    TMVCustomLab scratch;
+    scratch.ImagesDir = ImagesDir;
+    scratch.OnlyBitmap = OnlyBitmap;
+    scratch.SetUnReState(-1, 0);
+    try {
+      TMVLabelFileReader::Read(scratch, data, preview);
+    } catch (const std::exception&) {
+      throw EMvError(MvErrors::ReadingFile);
+    }
+  }
+
+  FCurDrawType = preview ? TMVDrawType::tdOpenDialog : TMVDrawType::tdLab;
+  if (FEditor) FEditor->ClearSelection();
+  Clear();
+  ClearCounters();
+  FCountLayouts = 0;
+  SetUnReState(-1, 0);
+  FSelected = nullptr;
+  try {
+    TMVLabelFileReader::Read(*this, data, preview);
+  } catch (const std::exception&) {
+    Clear();
+    ClearCounters();
+    SetUnReState(1, 0);
+    throw EMvError(MvErrors::ReadingFile);
+  }
+  AfterLoad(preview);
+}
+
+void TMVCustomLab::AfterLoad(bool preview) {
+  Q_UNUSED(preview);
+  FPrintInfo.SetFirstRow(1);
+  FPrintInfo.SetFirstCol(1);
+  if (FEditor) {
+    FEditor->LabelSizeChanged();
+    FEditor->ShowGuideMarkers(FBackSurf.ShowAlign());
+    FEditor->MoveGuideMarkers(FBackSurf.AlignLeftRaw(), FBackSurf.AlignTopRaw());
+    FEditor->UpdateEditor(false);
+    // Placement attaches elements to the layouts they lie in again.
+    for (int i = ElementCount() - 1; i >= 0; --i) {
+      TMVElement* e = ElementAt(i);
+      if (e->ElementType() == TMVEle::deLayout || e->ElementType() == TMVEle::deLine) continue;
+      const TMVEleAlign align = e->EleAlign();
+      e->SetEleAlignRaw(TMVEleAlign::eaNone);
+      e->SetEleAlign(align);
+    }
+    FEditor->ClearRulerSelection();
+  }
+  SetUnReState(1, 0);
+  FModified = false;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "surface/geometry.h"
+
+// Turns p about anchor by angle degrees counter-clockwise as seen on the
+// label (y grows downwards). Right angles are exact; 30, 45 and 120 degrees
+// use fixed cosines with each product truncated; any other angle gives (0, 0).
+TPoint RotatePoint(TPoint p, TPoint anchor, int angle);

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "model/custom_lab.h"
+#include "model/number_format.h"
+#include "model/test_elements.h"
+
+TEST(NumberFormat, Patterns) {
+  struct Case {
+    int line;
+    const char* format;
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {__LINE__, "000", 7, "007"},
+      {__LINE__, "#,##0.00", 1234567.891, "1,234,567.89"},
+      {__LINE__, "0.##", 2.5, "2.5"},
+      {__LINE__, "0.##", 2, "2"},
+      {__LINE__, "#.00", 0.5, ".50"},
+      {__LINE__, "00-00", 1234, "12-34"},
+      {__LINE__, "'No.' 000", 42, "No. 042"},
+      {__LINE__, "0", -3.4, "-3"},
+      {__LINE__, "0.0;(0.0)", -3.45, "(3.5)"},
+      {__LINE__, "0;-0;'zero'", 0, "zero"},
+      {__LINE__, "#", 0, ""},
+      {__LINE__, "0.0", -0.04, "0.0"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatFloat(QLatin1String(c.format), c.value), QLatin1String(c.expected)) << "line " << c.line;
+}
+
+TEST(Counters, FormatValueListAndRemoval) {
+  TMVCustomLab lab;
+  TMVCounter* c = lab.AddCounter();
+  c->SetName(QStringLiteral("Ticket"));
+  c->SetNumBefore(12);
+  c->SetCounter(7);
+  EXPECT_EQ(c->FormatValue(), QStringLiteral("127"));
+  c->SetFormat(QStringLiteral("000"));
+  EXPECT_EQ(c->FormatValue(), QStringLiteral("12007"));
+  c->SetNumAfter(9);
+  EXPECT_EQ(c->FormatValue(), QStringLiteral("120079"));
+
+  EXPECT_EQ(lab.FindCounter(QStringLiteral("TICKET")), c);
+  EXPECT_EQ(lab.GetCounter(1), c);
+  EXPECT_EQ(lab.GetCounter(2), nullptr);
+  EXPECT_EQ(lab.GetCounter(0), nullptr);
+
+  RegisterTestKinds();
+  auto* text = lab.Create<TTestText>();
+  text->SetData(true);
+  text->SetFieldName(QStringLiteral("Ticket"));
+  EXPECT_TRUE(text->IsCounter());
+  EXPECT_EQ(text->FieldName(), QStringLiteral("Ticket"));
+  TMVCounter other(&lab);
+  EXPECT_FALSE(lab.RemoveCounter(&other));
+  EXPECT_TRUE(lab.RemoveCounter(c));
+  EXPECT_EQ(lab.CounterCount(), 0);
+  EXPECT_FALSE(text->Data());
+  EXPECT_TRUE(text->FieldNameRaw().isEmpty());
+  EXPECT_FALSE(text->IsCounter());
+}

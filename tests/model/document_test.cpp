@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "model/custom_lab.h"
+#include "model/front_end.h"
+#include "model/test_elements.h"
+
+namespace {
+class DocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterTestKinds(); }
+  TMVCustomLab lab;
+};
+
+class ScriptedFrontEnd : public TMVFrontEnd {
+ public:
+  QStringList Prompts;
+  std::optional<QString> InputText(const QString& caption, const QString& prompt, const QString& answer) override {
+    Prompts << caption + QLatin1Char('|') + prompt + QLatin1Char('|') + answer;
+    if (prompt == QLatin1String("skip")) return std::nullopt;
+    return prompt.toUpper();
+  }
+  QString ChoosePictureFile(const QString&) override { return {}; }
+  void ShowMessage(const QString&) override {}
+  bool Confirm(const QString&) override { return true; }
+};
+}  // namespace
+
+TEST_F(DocumentTest, NewElementsGoToTheBackWithFreshIdentifiers) {
+  auto* a = lab.Create<TTestBox>();
+  auto* b = lab.Create<TTestBox>();
+  auto* t = lab.Create<TTestText>();
+  EXPECT_EQ(a->ID(), QStringLiteral("Rectangle1"));
+  EXPECT_EQ(b->ID(), QStringLiteral("Rectangle2"));
+  EXPECT_EQ(t->ID(), QStringLiteral("Text1"));
+  EXPECT_EQ(lab.NewElementID(QStringLiteral("Rectangle"), TMVEle::deRect), QStringLiteral("Rectangle3"));
+  EXPECT_EQ(lab.NewElementID(QStringLiteral("Line"), TMVEle::deLine), QStringLiteral("Line1"));
+  EXPECT_EQ(lab.GetElement(1), a);
+  EXPECT_EQ(lab.GetElement(3), t);  // the newest lies at the back
+  EXPECT_EQ(lab.GetElement(0), nullptr);
+  EXPECT_EQ(lab.GetElement(4), nullptr);
+  EXPECT_NE(a->Serial(), b->Serial());
+
+  EXPECT_TRUE(lab.ElementExists(QStringLiteral("rectangle2")));
+  EXPECT_TRUE(lab.ElementByID(QStringLiteral("TEXT1")));
+  EXPECT_EQ(lab.Selected(), t);
+  EXPECT_FALSE(lab.ElementByID(QStringLiteral("Nothing")));
+
+  TTestBox stranger(&lab);
+  EXPECT_FALSE(lab.RemoveElement(&stranger, false));
+  EXPECT_TRUE(lab.RemoveElement(t, false));
+  EXPECT_EQ(lab.Selected(), nullptr);
+  EXPECT_EQ(lab.ElementCount(), 2);
+  lab.Clear();
+  EXPECT_EQ(lab.ElementCount(), 0);
+  EXPECT_EQ(lab.UndoCount(), 0);
+}
+
+TEST_F(DocumentTest, RotatingTurnsTheLabelAndItsElementsAndBack) {
+  auto* text = lab.Create<TTestText>();
+  text->SetP1Raw({1000, 500});
+  auto* tilted = lab.Create<TTestText>();
+  tilted->SetP1Raw({2000, 1000});
+  tilted->SetAngleRaw(45);
+  auto* box = lab.Create<TTestBox>();
+  box->SetP1Raw({100, 200});
+  box->SetP2Raw({1100, 700});
+
+  lab.RotateLeft();
+  EXPECT_EQ(lab.Measure().WidthRaw(), 3500);
+  EXPECT_EQ(lab.Measure().HeightRaw(), 6000);
+  EXPECT_EQ(lab.Measure().PaperWidthRaw(), 29700);
+  EXPECT_EQ(text->P1(), (TPoint{500, 5000}));
+  EXPECT_EQ(text->Angle(), 90);
+  EXPECT_EQ(tilted->Angle(), 45);
+  EXPECT_EQ(tilted->P1(), (TPoint{1000, 4000}));
+  EXPECT_EQ(box->P1(), (TPoint{200, 4900}));
+  EXPECT_EQ(box->P2(), (TPoint{700, 5900}));
+
+  lab.RotateRight();
+  EXPECT_EQ(lab.Measure().WidthRaw(), 6000);
+  EXPECT_EQ(text->P1(), (TPoint{1000, 500}));
+  EXPECT_EQ(text->Angle(), 0);
+  EXPECT_EQ(tilted->P1(), (TPoint{2000, 1000}));
+  EXPECT_EQ(box->P1(), (TPoint{100, 200}));
+  EXPECT_EQ(box->P2(), (TPoint{1100, 700}));
+  EXPECT_TRUE(lab.Modified());
+}
+
+TEST_F(DocumentTest, QuestionsAreAskedBackToFrontThroughTheFrontEnd) {
+  ScriptedFrontEnd frontEnd;
+  lab.SetFrontEnd(&frontEnd);
+  auto* first = lab.Create<TTestAsk>();
+  first->Question = QStringLiteral("name");
+  first->Answer = QStringLiteral("old");
+  auto* second = lab.Create<TTestAsk>();
+  second->Question = QStringLiteral("skip");
+  second->Answer = QStringLiteral("kept");
+  QStringList events;
+  lab.OnAskText = [&](TMVCustomLab*, int pos, const QString& id, QString& text) {
+    events << QStringLiteral("%1 %2 %3").arg(pos).arg(id, text);
+    if (id == QLatin1String("AskText1")) text += QLatin1Char('!');
+  };
+  lab.AskQuestions();
+  EXPECT_EQ(frontEnd.Prompts, (QStringList{QStringLiteral("WRITE ANSWER TO QUESTION|skip|kept"),
+                                           QStringLiteral("WRITE ANSWER TO QUESTION|name|old")}));
+  EXPECT_EQ(events, (QStringList{QStringLiteral("1 AskText2 kept"), QStringLiteral("2 AskText1 NAME")}));
+  EXPECT_EQ(first->Answer, QStringLiteral("NAME!"));
+  EXPECT_EQ(second->Answer, QStringLiteral("kept"));
+}
