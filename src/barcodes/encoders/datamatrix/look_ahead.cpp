@@ -97,12 +97,6 @@ TDMLookAhead::TDMLookAhead(std::string_view data) : FPrefix(data.size() + 1) {
   }
 }
 
-TDMLookAhead::TCosts TDMLookAhead::Counts(const TCosts& start, size_t pos, size_t k) const {
-  TCosts c;
-  for (size_t m = 0; m < c.size(); ++m) c[m] = start[m] + FPrefix[k][m] - FPrefix[pos][m];
-  return c;
-}
-
 TDMMode TDMLookAhead::Mode(size_t pos, TDMMode current) const {
   const TCosts& start = current == TDMMode::dmAscii ? kStartInAscii : kStartInBase256;
   const size_t end = FPrefix.size() - 1;
@@ -132,7 +126,8 @@ TDMMode TDMLookAhead::Mode(size_t pos, TDMMode current) const {
   }
   // At the end of the data only whole codewords count; Base 256 must then
   // be the strictly cheapest.
-  TCosts c = Counts(start, pos, end);
+  TCosts c;
+  for (size_t m = 0; m < c.size(); ++m) c[m] = start[m] + FPrefix[end][m] - FPrefix[pos][m];
   for (int& v : c) v = (v + kWhole - 1) / kWhole;
   const bool base256Cheapest = std::all_of(c.begin(), c.begin() + kBase256, [&](int v) { return c[kBase256] < v; });
   return base256Cheapest ? TDMMode::dmBase256 : TDMMode::dmAscii;

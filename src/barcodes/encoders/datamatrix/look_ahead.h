@@ -24,8 +24,6 @@ class TDMLookAhead {
   using TGaps = std::array<int, 10>;
 
  private:
-  TCosts Counts(const TCosts& start, size_t pos, size_t k) const;
-
   // FPrefix[k]: the costs of the first k bytes. The test compares costs of
   // the bytes from pos up to k; FBlockMin holds the smallest gaps of each
   // block of prefixes, which lets it skip blocks where no choice can fall.
