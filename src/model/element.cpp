@@ -288,3 +288,25 @@ void TMVElement::FinishEditorDraw(TMVSurface& surface, const TRect& frame, bool 
   marks.Cross = cross;
   editor->DrawSelectionMarks(*this, surface, marks);
 }
+
+void TMVElement::DrawBorderBox(TMVSurface& surface, const TRect& box) const {
+  surface.SetPen({FBorderColor, FPenWidth, FPenWidth == 0 ? TPenStyle::psClear : TPenStyle::psInsideFrame});
+  surface.SetBrush({FBackColor, FTransparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid});
+  const TRect r = box.Normalized();
+  const TRect outline{r.Left, r.Top, r.Right + 1, r.Bottom + 1};
+  if (FFrameRadio != 0)
+    surface.RoundRect(outline, FFrameRadio, FFrameRadio);
+  else
+    surface.Rectangle(outline);
+}
+
+void TMVElement::DrawAnchorCross(TMVSurface& surface, TPoint p) const {
+  const TMVEditorLink* editor = FOwner->Editor();
+  if (!editor || !editor->ShowMarks()) return;
+  constexpr int32_t kReach = 50;
+  surface.SetPen({editor->MarkColor(), 0, TPenStyle::psSolid});
+  surface.MoveTo(p.x - kReach, p.y);
+  surface.LineTo(p.x + kReach, p.y);
+  surface.MoveTo(p.x, p.y - kReach);
+  surface.LineTo(p.x, p.y + kReach);
+}

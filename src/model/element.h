@@ -205,6 +205,12 @@ class TMVElement : public TMVPersistent {
   TMVPoints PointsFromRect(TPoint p, TPoint q) const;
   // Snapped to the grid when the editor snaps, then clamped to the label.
   TPoint ClampToLabel(int32_t x, int32_t y) const;
+  // The framed box of texts and symbols: BorderColor, PenWidth kept inside
+  // (no line at width 0), BackColor unless transparent, corners rounded by
+  // BorderRadio. `box` is in target coordinates, corners included.
+  void DrawBorderBox(TMVSurface& surface, const TRect& box) const;
+  // The editor's anchor mark: 0.5 mm each way from p, when marks are shown.
+  void DrawAnchorCross(TMVSurface& surface, TPoint p) const;
   // Hook after the text anchor followed the cell (tables recompute).
   virtual void AfterTextAlignMatched() {}
 
