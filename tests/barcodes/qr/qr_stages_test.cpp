@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "barcodes/encoders/qr/mask_util.h"
 #include "barcodes/encoders/qr/matrix_util.h"
 #include "barcodes/encoders/qr/qr_bit_stream.h"
+#include "barcodes/encoders/qr/qr_encoder.h"
 #include "barcodes/qr/qr_test_support.h"
 
 namespace {
@@ -75,6 +77,9 @@ TEST(QRCodeMask, PenaltyRules) {
       {__LINE__, {"....#.###.#...."}, {0, 0, 40, 0}},
       {__LINE__, {"#.#.###.#.#"}, {0, 0, 0, 0}},
       {__LINE__, {"#.###.#.###.#"}, {0, 0, 80, 0}},
+      // Lines longer than a machine word: the pattern straddles bit 64, the
+      // dark run bit 128.
+      {__LINE__, {std::string(60, '.') + "#.###.#" + std::string(61, '.') + "######..."}, {58 + 59 + 4, 0, 40, 1}},
       // Dark share 50 % scores 0, 12.5 % scores 1, and 25 % (a deviation of
       // exactly one half) rounds to the even 0.
       {__LINE__, {"#.", ".#"}, {0, 0, 0, 0}},
@@ -98,6 +103,29 @@ TEST(QRCodeMask, AllLightSymbolScoresEveryRule) {
   for (int y = 0; y < 21; ++y)
     for (int x = 0; x < 21; ++x) m.Set(x, y, qr::TByteMatrix::kLight);
   EXPECT_EQ(qr::TMaskUtil::Penalty(m), 42 * 19 + 400 * 3 + 0 + 1);
+}
+
+TEST(QRCodeMask, ChosenMaskHasTheLowestPenalty) {
+  // Versions 1, 13 and 33 pack their lines into one, two and three words.
+  for (const int characters : {10, 400, 2000}) {
+    qr::TQRCode code;
+    ASSERT_TRUE(qr::TEncoder().Encode(std::u16string(static_cast<size_t>(characters), u'q'),
+                                      qr::TQRCodeEncoding::Automatic, code));
+    SCOPED_TRACE(testing::Message() << "version " << code.Version);
+    qr::TByteMatrix functionPatterns;
+    qr::TMatrixUtil::BuildFunctionPatterns(qr::VersionForNumber(code.Version), functionPatterns);
+    std::array<int, 8> penalties{};
+    for (int mask = 0; mask < 8; ++mask) {
+      qr::TByteMatrix candidate = code.Matrix;
+      qr::TMaskUtil::ApplyDataMask(code.MaskPattern, functionPatterns, candidate);  // undoes the chosen mask
+      qr::TMaskUtil::ApplyDataMask(mask, functionPatterns, candidate);
+      qr::TMatrixUtil::EmbedFormatInformation(qr::TMatrixUtil::FormatInformation(qr::TErrorCorrectionLevel::L(), mask),
+                                              candidate);
+      penalties[static_cast<size_t>(mask)] = qr::TMaskUtil::Penalty(candidate);
+    }
+    EXPECT_EQ(code.MaskPattern, std::min_element(penalties.begin(), penalties.end()) - penalties.begin())
+        << testing::PrintToString(penalties);
+  }
 }
 
 }  // namespace

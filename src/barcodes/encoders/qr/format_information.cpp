@@ -24,18 +24,21 @@ int TMatrixUtil::FormatInformation(TErrorCorrectionLevel level, int maskPattern)
 
 int TMatrixUtil::VersionInformation(int version) { return version << 12 | BchRemainder(version, 12, 0b1111100100101); }
 
+std::array<TMatrixUtil::TCell, 30> TMatrixUtil::FormatInformationCells(int size) {
+  std::array<TCell, 30> cells{};
+  const auto cell = [](int x, int y) { return TCell{static_cast<uint8_t>(x), static_cast<uint8_t>(y)}; };
+  for (int i = 0; i < 15; ++i) {
+    // First copy around the top-left finder, skipping the timing patterns;
+    // the second split between the other two finders.
+    cells[static_cast<size_t>(i)] = i < 6 ? cell(8, i) : i < 8 ? cell(8, i + 1) : i == 8 ? cell(7, 8) : cell(14 - i, 8);
+    cells[15 + static_cast<size_t>(i)] = i < 8 ? cell(size - 1 - i, 8) : cell(8, size - 15 + i);
+  }
+  return cells;
+}
+
 void TMatrixUtil::EmbedFormatInformation(int bits, TByteMatrix& m) {
-  const int size = m.Width();
-  const auto bit = [bits](int i) { return static_cast<uint8_t>((bits >> i) & 1); };
-  // First copy around the top-left finder, skipping the timing patterns.
-  for (int i = 0; i <= 5; ++i) m.Set(8, i, bit(i));
-  m.Set(8, 7, bit(6));
-  m.Set(8, 8, bit(7));
-  m.Set(7, 8, bit(8));
-  for (int i = 9; i < 15; ++i) m.Set(14 - i, 8, bit(i));
-  // Second copy split between the other two finders.
-  for (int i = 0; i < 8; ++i) m.Set(size - 1 - i, 8, bit(i));
-  for (int i = 8; i < 15; ++i) m.Set(8, size - 15 + i, bit(i));
+  const std::array<TCell, 30> cells = FormatInformationCells(m.Width());
+  for (size_t i = 0; i < cells.size(); ++i) m.Set(cells[i].X, cells[i].Y, static_cast<uint8_t>((bits >> (i % 15)) & 1));
 }
 
 }  // namespace qr

@@ -3,6 +3,7 @@
 // The eight data masks and the penalty that picks one of them.
 
 #include "barcodes/encoders/qr/byte_matrix.h"
+#include "barcodes/encoders/qr/error_correction_level.h"
 
 namespace qr {
 
@@ -14,6 +15,13 @@ class TMaskUtil {
   // modules are the cells functionPatterns leaves unset.
   static void ApplyDataMask(int maskPattern, const TByteMatrix& functionPatterns, TByteMatrix& matrix);
 
+  // The mask whose symbol scores the lowest penalty, the lower number on a
+  // tie. unmasked holds the function patterns and the placed data with the
+  // format information cells light.
+  static int ChooseMaskPattern(const TByteMatrix& unmasked, const TByteMatrix& functionPatterns,
+                               TErrorCorrectionLevel level);
+
+  // The rules of the penalty, for matrices up to 192 modules wide and high.
   // Runs of five or more equal modules in a row or column: 3, plus 1 for
   // every module beyond five.
   static int ApplyMaskPenaltyRule1(const TByteMatrix& matrix);
@@ -24,11 +32,7 @@ class TMaskUtil {
   static int ApplyMaskPenaltyRule3(const TByteMatrix& matrix);
   // Round(|dark share x 100 - 50| / 50), so 0 or 1.
   static int ApplyMaskPenaltyRule4(const TByteMatrix& matrix);
-
-  static int Penalty(const TByteMatrix& matrix) {
-    return ApplyMaskPenaltyRule1(matrix) + ApplyMaskPenaltyRule2(matrix) + ApplyMaskPenaltyRule3(matrix) +
-           ApplyMaskPenaltyRule4(matrix);
-  }
+  static int Penalty(const TByteMatrix& matrix);
 };
 
 }  // namespace qr

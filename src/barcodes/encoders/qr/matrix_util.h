@@ -3,6 +3,7 @@
 // Building the module matrix of a symbol: function patterns, format and
 // version information, and the placement of the codewords.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -14,6 +15,11 @@ namespace qr {
 
 class TMatrixUtil {
  public:
+  struct TCell {
+    uint8_t X;
+    uint8_t Y;
+  };
+
   // Resets matrix to the version's size and draws finder patterns with
   // separators, timing and alignment patterns, the dark module and the
   // version information; the format information cells are reserved (light).
@@ -25,6 +31,9 @@ class TMatrixUtil {
   static int FormatInformation(TErrorCorrectionLevel level, int maskPattern);
   // The 18 version bits: version and its BCH(18,6) check.
   static int VersionInformation(int version);
+  // Where the format bits go in a symbol of size modules: cell i holds bit
+  // i % 15, the first copy in cells 0-14 and the second in 15-29.
+  static std::array<TCell, 30> FormatInformationCells(int size);
   // Writes both copies of the format bits.
   static void EmbedFormatInformation(int formatBits, TByteMatrix& matrix);
 

@@ -1,6 +1,5 @@
 #include "barcodes/encoders/qr/qr_encoder.h"
 
-#include <climits>
 #include <utility>
 
 #include "barcodes/encoders/qr/mask_util.h"
@@ -31,19 +30,10 @@ bool TEncoder::Encode(std::u16string_view content, TQRCodeEncoding encoding, TQR
   FUnmasked = FFunctionPatterns;
   TMatrixUtil::PlaceCodewords(InterleaveWithErrorCorrection(data.ToBytes(), version), FUnmasked);
 
-  // Every mask is tried; the lowest penalty wins, the lower number on a tie.
-  int best = INT_MAX;
-  for (int mask = 0; mask < TMaskUtil::kNumMaskPatterns; ++mask) {
-    FTrial = FUnmasked;
-    TMaskUtil::ApplyDataMask(mask, FFunctionPatterns, FTrial);
-    TMatrixUtil::EmbedFormatInformation(TMatrixUtil::FormatInformation(level, mask), FTrial);
-    const int penalty = TMaskUtil::Penalty(FTrial);
-    if (penalty < best) {
-      best = penalty;
-      result.MaskPattern = mask;
-      std::swap(FTrial, result.Matrix);
-    }
-  }
+  result.MaskPattern = TMaskUtil::ChooseMaskPattern(FUnmasked, FFunctionPatterns, level);
+  std::swap(result.Matrix, FUnmasked);
+  TMaskUtil::ApplyDataMask(result.MaskPattern, FFunctionPatterns, result.Matrix);
+  TMatrixUtil::EmbedFormatInformation(TMatrixUtil::FormatInformation(level, result.MaskPattern), result.Matrix);
   return true;
 }
 

@@ -20,7 +20,6 @@ class TEncoder {
  private:
   TByteMatrix FFunctionPatterns;
   TByteMatrix FUnmasked;
-  TByteMatrix FTrial;
 };
 
 }  // namespace qr
