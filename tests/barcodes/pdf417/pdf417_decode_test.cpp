@@ -1,29 +1,115 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "barcodes/pdf417/pdf417_test_support.h"
 
-TEST(Pdf417Decode, Scratch) {
-  struct C {
-    const char* text;
-    TPdf417Options o;
+namespace {
+
+using L = TMVPdf417CorrectionLevel;
+
+struct TDecodeCase {
+  int Line;
+  std::string Text;
+  TPdf417Options Options;
+  std::string Content;  // the bytes a reader yields, when not the text itself
+};
+
+std::vector<TDecodeCase> DecodeCases() {
+  const std::string sentence =
+      "Label 42: Gr\xfc\xdf"
+      "e aus K\xf6ln, 20% off; <b>ok</b>";
+  std::vector<TDecodeCase> cases = {
+      {__LINE__, "PdfCode", {}, ""},
+      {__LINE__, "HELLO WORLD", {}, ""},
+      {__LINE__, "hello world", {}, ""},
+      {__LINE__, "12#-./:$+%*=^& ,", {}, ""},
+      {__LINE__, "<>@[]_`~!\"|()?{}';\n", {}, ""},
+      {__LINE__, "Ab1;cD\r\n\tx y!Z;;z", {}, ""},
+      {__LINE__, "12345678901234567890", {}, ""},
+      {__LINE__, std::string(45, '7') + "0123456789" + std::string(44, '1'), {}, ""},
+      {__LINE__, "Lot 123456789012345678 expires 2031-12-31", {}, ""},
+      {__LINE__, std::string("\x00\x01\x02\xfd\xfe\xff\x80\x81\x82\x83\x84\x85", 12), {}, ""},
+      {__LINE__, "\x80\x81\x82\x83\x84\x85\x86", {}, ""},
+      {__LINE__, "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8a", {}, ""},
+      {__LINE__,
+       "\xff"
+       "abc",
+       {},
+       ""},
+      {__LINE__, sentence, {}, ""},
+      // Every level, fixed rows, columns or both, and the truncated form.
+      {__LINE__, sentence, {L::Level0}, ""},
+      {__LINE__, sentence, {L::Level1}, ""},
+      {__LINE__, sentence, {L::Level3}, ""},
+      {__LINE__, sentence, {L::Level4}, ""},
+      {__LINE__, sentence, {L::Level5}, ""},
+      {__LINE__, sentence, {L::Level6}, ""},
+      {__LINE__, sentence, {L::Level7}, ""},
+      {__LINE__, sentence, {L::Level8}, ""},
+      {__LINE__, sentence, {L::Auto, 0, 1}, ""},
+      {__LINE__, sentence, {L::Auto, 0, 30}, ""},
+      {__LINE__, sentence, {L::Auto, 4, 0}, ""},
+      {__LINE__, sentence, {L::Auto, 90, 0}, ""},
+      {__LINE__, sentence, {L::Level2, 20, 5}, ""},
+      {__LINE__, "PdfCode", {L::Auto, 0, 0, true}, ""},
+      {__LINE__, sentence, {L::Level4, 0, 6, true}, ""},
+      // The largest symbol: 32 x 29 = 928 codewords.
+      {__LINE__, std::string(1108, '\xee'), {L::Level0}, ""},
+      // Escapes.
+      {__LINE__, "C:\\\\temp\\\\\\X41\\066", {}, "C:\\temp\\AB"},
+      {__LINE__, "bytes \\X80\\255!", {}, "bytes \x80\xff!"},
   };
-  for (const C& c : std::initializer_list<C>{
-           {"ABC\\G000003xyz", {}},
-           {"Abc!\\G000003xyz", {}},
-           {"abc1\\G000003xyz", {}},
-           {"ABC\\G000003", {}},
-           {"\xe9\xe8\xe7\xe6\xe5", {TMVPdf417CorrectionLevel::Level0, 3, 3, false}},
-           {"\xe9\xe8\xe7\xe6\xe5\xe4\xe3\xe2\xe1\xe0\xdf", {TMVPdf417CorrectionLevel::Level0, 4, 4, false}},
-           {"PdfCode", {TMVPdf417CorrectionLevel::Auto, 0, 0, true}},
-           {"Abc\\G001234xyz", {}},
-           {"Abc\\G811000xyz", {}},
-           {"123456789012345678901234567890", {TMVPdf417CorrectionLevel::Level0, 3, 4, false}},
-           {"PdfCode", {TMVPdf417CorrectionLevel::Level8, 0, 0, false}},
-       }) {
-    const TPdf417Symbol symbol = EncodePdf417(c.text, c.o);
+  for (TDecodeCase& c : cases)
+    if (c.Content.empty()) c.Content = c.Text;
+  return cases;
+}
+
+}  // namespace
+
+TEST(Pdf417Decode, ReaderYieldsTheContent) {
+  for (const TDecodeCase& c : DecodeCases()) {
+    SCOPED_TRACE(c.Line);
+    const TPdf417Symbol symbol = EncodePdf417(c.Text, c.Options);
     ASSERT_TRUE(symbol.Valid());
-    const TDecoded d = DecodePdf417(symbol);
-    std::cout << c.text << " -> ok=" << d.Ok << " bytes=" << std::string(d.Bytes.begin(), d.Bytes.end())
-              << " text=" << d.Text << " | " << Describe(symbol) << "\n";
+    const TDecoded decoded = DecodePdf417(symbol);
+    ASSERT_TRUE(decoded.Ok) << Describe(symbol);
+    EXPECT_EQ(std::string(decoded.Bytes.begin(), decoded.Bytes.end()), c.Content) << Describe(symbol);
+  }
+}
+
+TEST(Pdf417Decode, EciSelectsTheCharacterSet) {
+  // ECI 26 is UTF-8; the odd value before it must not leak into the text after it.
+  const TPdf417Symbol symbol = EncodePdf417(
+      "A\\G000026Gr\xc3\xbc\xc3\x9f"
+      "e aus K\xc3\xb6ln");
+  ASSERT_TRUE(symbol.Valid());
+  const TDecoded decoded = DecodePdf417(symbol);
+  ASSERT_TRUE(decoded.Ok) << Describe(symbol);
+  EXPECT_EQ(decoded.Text,
+            "AGr\xc3\xbc\xc3\x9f"
+            "e aus K\xc3\xb6ln");
+}
+
+TEST(Pdf417Decode, TruncatedDropsRightIndicatorAndStop) {
+  for (const TPdf417Options& options : {TPdf417Options{}, TPdf417Options{L::Level5, 0, 7}}) {
+    TPdf417Options truncated = options;
+    truncated.Truncated = true;
+    const TPdf417Symbol full = EncodePdf417("Truncated PDF417 0123456789012345", options);
+    const TPdf417Symbol compact = EncodePdf417("Truncated PDF417 0123456789012345", truncated);
+    ASSERT_TRUE(full.Valid() && compact.Valid());
+    EXPECT_EQ(compact.Codewords, full.Codewords);
+    ASSERT_EQ(compact.Matrix.Height, full.Matrix.Height);
+    ASSERT_EQ(compact.Matrix.Width, full.Matrix.Width - 34);
+    EXPECT_EQ(full.Matrix.Width, 17 * full.Columns + 69);
+    const int kept = 17 * (full.Columns + 2);  // start, left indicator, data
+    const std::string stop = "111111101000101001";
+    for (int row = 0; row < full.Matrix.Height; ++row) {
+      SCOPED_TRACE(row);
+      for (int x = 0; x < kept; ++x) ASSERT_EQ(compact.Matrix.Dark(x, row), full.Matrix.Dark(x, row));
+      EXPECT_TRUE(compact.Matrix.Dark(kept, row));
+      for (int x = 0; x < 18; ++x) ASSERT_EQ(full.Matrix.Dark(full.Matrix.Width - 18 + x, row), stop[x] == '1');
+    }
   }
 }
