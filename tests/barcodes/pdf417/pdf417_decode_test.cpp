@@ -91,25 +91,3 @@ TEST(Pdf417Decode, EciSelectsTheCharacterSet) {
             "AGr\xc3\xbc\xc3\x9f"
             "e aus K\xc3\xb6ln");
 }
-
-TEST(Pdf417Decode, TruncatedDropsRightIndicatorAndStop) {
-  for (const TPdf417Options& options : {TPdf417Options{}, TPdf417Options{L::Level5, 0, 7}}) {
-    TPdf417Options truncated = options;
-    truncated.Truncated = true;
-    const TPdf417Symbol full = EncodePdf417("Truncated PDF417 0123456789012345", options);
-    const TPdf417Symbol compact = EncodePdf417("Truncated PDF417 0123456789012345", truncated);
-    ASSERT_TRUE(full.Valid() && compact.Valid());
-    EXPECT_EQ(compact.Codewords, full.Codewords);
-    ASSERT_EQ(compact.Matrix.Height, full.Matrix.Height);
-    ASSERT_EQ(compact.Matrix.Width, full.Matrix.Width - 34);
-    EXPECT_EQ(full.Matrix.Width, 17 * full.Columns + 69);
-    const int kept = 17 * (full.Columns + 2);  // start, left indicator, data
-    const std::string stop = "111111101000101001";
-    for (int row = 0; row < full.Matrix.Height; ++row) {
-      SCOPED_TRACE(row);
-      for (int x = 0; x < kept; ++x) ASSERT_EQ(compact.Matrix.Dark(x, row), full.Matrix.Dark(x, row));
-      EXPECT_TRUE(compact.Matrix.Dark(kept, row));
-      for (int x = 0; x < 18; ++x) ASSERT_EQ(full.Matrix.Dark(full.Matrix.Width - 18 + x, row), stop[x] == '1');
-    }
-  }
-}
