@@ -41,6 +41,7 @@ TPdf417Size ChooseSize(int used, int eccCount, int rows, int columns) {
   // Fewer than three rows is no PDF417 symbol a reader accepts.
   if (rows > 0) rows = std::max(rows, kPdf417MinRows);
   if (rows > 0 && columns > 0) return Checked(rows, columns, used, eccCount);
+  // With one count given the other leaves at least one codeword to spare.
   if (columns > 0) {
     int r = kPdf417MinRows;
     while (r < kPdf417MaxRows && r * columns - eccCount <= used) ++r;

@@ -45,16 +45,10 @@ TSubMode HomeOf(unsigned char c) {
   return smCount;
 }
 
-// One character, codeword or ECI of the segment, escapes resolved.
-struct TTextItem {
-  TEscapeKind Kind;
-  int Value;
-  size_t Length;
-};
-
-TTextItem ItemAt(std::string_view text, size_t pos) {
+// The character, codeword or ECI at pos, escapes resolved.
+TTextEscape ItemAt(std::string_view text, size_t pos) {
   const TTextEscape escape = ReadEscape(text, pos);
-  if (escape.Kind != TEscapeKind::None) return {escape.Kind, escape.Value, escape.Length};
+  if (escape.Kind != TEscapeKind::None) return escape;
   return {TEscapeKind::Character, static_cast<unsigned char>(text[pos]), 1};
 }
 
@@ -85,7 +79,8 @@ class TTextPacker {
   int FPending = kNoValue;
 };
 
-// Latch values from one sub-mode (row) to another (column).
+// The standard's sub-mode latches: the values from one sub-mode (row) to
+// another (column).
 struct TLatch {
   int8_t First;
   int8_t Second;
@@ -115,6 +110,8 @@ constexpr std::array<TAlignment, smCount> kEciAlignment = {
     {{28, smMixed}, {28, smMixed}, {28, smAlpha}, {29, smAlpha}}};
 
 void WriteEci(TTextPacker& packer, TSubMode& mode, int number) {
+  constexpr int kLargestEci = 811799;
+  if (number > kLargestEci) return;
   if (packer.Pending()) {
     packer.Value(kEciAlignment[mode].Latch);
     mode = kEciAlignment[mode].Mode;
@@ -126,7 +123,7 @@ void WriteEci(TTextPacker& packer, TSubMode& mode, int number) {
     packer.Codeword(kEciGeneral);
     packer.Codeword(number / 900 - 1);
     packer.Codeword(number % 900);
-  } else if (number <= 811799) {
+  } else {
     packer.Codeword(kEciUserDefined);
     packer.Codeword(number - 810900);
   }
@@ -140,7 +137,7 @@ bool CompactText(std::string_view segment, TCodewordBuffer& out) {
   TTextPacker packer(out);
   TSubMode mode = smAlpha;
   for (size_t pos = 0; pos < segment.size() && !out.Overflow();) {
-    const TTextItem item = ItemAt(segment, pos);
+    const TTextEscape item = ItemAt(segment, pos);
     pos += item.Length;
     switch (item.Kind) {
       case TEscapeKind::Malformed:
@@ -170,7 +167,7 @@ bool CompactText(std::string_view segment, TCodewordBuffer& out) {
     // so the characters around it stay in the current sub-mode.
     bool lone = true;
     if (pos < segment.size()) {
-      const TTextItem next = ItemAt(segment, pos);
+      const TTextEscape next = ItemAt(segment, pos);
       lone = next.Kind != TEscapeKind::Character || kValues[next.Value][mode] != kNoValue;
     }
     const int shift = ShiftValue(mode, target);
