@@ -44,7 +44,7 @@ double TMVLabelDef::PaperHeightMM() const { return UserPaper() ? MM(PaperHeight)
 
 void TMVLabelDef::SetPaper(const TMVPaperSize& paper) {
   PaperName = QLatin1String(paper.Name);
-  if (&paper == &UserPaperSize()) return;
+  if (paper.Code == UserPaperSize().Code) return;
   PaperWidth = paper.WidthMM / MM(1);
   PaperHeight = paper.HeightMM / MM(1);
 }

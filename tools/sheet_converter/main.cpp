@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QTextStream>
 #include <algorithm>
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
 
   std::vector<TMVLabelDef> defs;
   QMap<QString, int> skipped;
-  QHash<QString, bool> names;
+  QSet<QString> names;
   for (const TSheetTemplate& t : templates) {
     const TSheetTemplate* source = t.Equiv.isEmpty() ? &t : byPart.value(t.Brand + QLatin1Char('\n') + t.Equiv);
     if (!source) {
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
       ++skipped[QStringLiteral("same brand and part as an earlier sheet")];
       continue;
     }
-    names.insert(def.Name.toCaseFolded(), true);
+    names.insert(def.Name.toCaseFolded());
     defs.push_back(std::move(def));
   }
   std::stable_sort(defs.begin(), defs.end(), [](const TMVLabelDef& a, const TMVLabelDef& b) {
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   });
 
   TMVLabelDefinitions list;
+  // Lengths in their shortest form, as the dialog's edit fields write them.
   for (const TMVLabelDef& def : defs) list.SetDefinition(list.Append(def), def);
   if (const QString failed = list.Save(args[2]); !failed.isEmpty()) {
     out << "error: " << failed << '\n';
