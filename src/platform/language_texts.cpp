@@ -15,6 +15,8 @@ using T = TMVText;
 
 // The keys and English texts of the program's language files; the defaults
 // keep their blanks, since callers append names and numbers to some of them.
+// The join list's two entries are "AND" and "OR": one text for both would
+// leave the user unable to tell them apart.
 constexpr std::array kTexts = {
     TMVTextKey{T::LanguageName, kLanguage, "name", "english"},
     TMVTextKey{T::LanguageHelpFile, kLanguage, "helpfile", "MARVIK-en.chm"},
@@ -151,8 +153,8 @@ constexpr std::array kTexts = {
     TMVTextKey{T::MVTfoactivefilter, kTranslate, "MVTfoactivefilter", "ACTIVE FILTER :"},
     TMVTextKey{T::MVTBooleanTrue, kTranslate, "MVTBooleanTrue", "Yes"},
     TMVTextKey{T::MVTBooleanFalse, kTranslate, "MVTBooleanFalse", "No"},
-    TMVTextKey{T::MVTLogicalAnd, kTranslate, "MVTLogicalAnd", "Yes"},
-    TMVTextKey{T::MVTLogicalOr, kTranslate, "MVTLogicalOr", "Yes"},
+    TMVTextKey{T::MVTLogicalAnd, kTranslate, "MVTLogicalAnd", "AND"},
+    TMVTextKey{T::MVTLogicalOr, kTranslate, "MVTLogicalOr", "OR"},
     TMVTextKey{T::MVTNoFilter, kTranslate, "MVTNoFilter", "Not filtered"},
     TMVTextKey{T::MVTfoprogram, kTranslate, "MVTfoprogram", "PROGRAM OPTIONS"},
     TMVTextKey{T::MVTfodecimcur, kTranslate, "MVTfodecimcur", "CURRENCY DECIMALS"},

@@ -67,6 +67,9 @@ TEST(LanguageFile, TextsComeFromTheFileElseInEnglish) {
   EXPECT_FALSE(missing.Loaded());
   for (const TMVTextKey& key : LanguageTextKeys())
     EXPECT_EQ(missing.Text(key.Id), QString::fromUtf8(key.English)) << key.Key;
+  // The filter join list must tell its two entries apart.
+  EXPECT_EQ(missing.Text(TMVText::MVTLogicalAnd), QStringLiteral("AND"));
+  EXPECT_EQ(missing.Text(TMVText::MVTLogicalOr), QStringLiteral("OR"));
 }
 
 TEST(LanguageFile, ListHoldsTheReadableFilesOfTheFolderOnly) {
