@@ -81,8 +81,9 @@ std::string_view EanUpcProblem(std::string_view text, TMVBar codeType, bool chec
 }
 
 std::string EanUpcWithCheck(std::string_view text, TMVBar codeType, bool checksum) {
-  if (!checksum && codeType != TMVBar::UPCA) return std::string(text);
-  const std::string_view body = text.substr(0, SymbolLength(codeType) - 1);
+  const size_t n = SymbolLength(codeType);
+  if ((!checksum && codeType != TMVBar::UPCA) || text.size() < n - 1 || !AllDigits(text)) return std::string(text);
+  const std::string_view body = text.substr(0, n - 1);
   return std::string(body) + CheckDigit(body, codeType);
 }
 
