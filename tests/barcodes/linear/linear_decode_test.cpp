@@ -58,7 +58,7 @@ TLinearRead EncodeAndRead(std::string_view text, TMVBar codeType, bool checksum,
   hints.setValidateCode39CheckSum(checksum && FormatOf(codeType) == BarcodeFormat::Code39);
   hints.setValidateITFCheckSum(checksum && codeType == TMVBar::INTER_25);
   const QImage image = LinearImage(e.Pattern, BarWidths(codeType, kModule, factor));
-  const TLinearRead read = ReadLinear(image, hints);
+  TLinearRead read = ReadLinear(image, hints);
   if (!read.Ok) SaveTestImage(image, QString::fromStdString(imageName));
   return read;
 }

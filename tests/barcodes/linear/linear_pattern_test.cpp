@@ -36,31 +36,53 @@ TEST(LinearPattern, WorkedExamples) {
 
   // Code 93 always carries C and K; both are "0" for the empty text.
   EXPECT_EQ(PatternModules(BarPattern("", TMVBar::CODE93, true, false), BarWidths(TMVBar::CODE93, 1, 0)),
-            "101011110" "100010100" "100010100" "1010111101");
+            "101011110"
+            "100010100"
+            "100010100"
+            "1010111101");
 
   // Code 11 "123-45" with its C check "5", narrow 1 and wide 2.
-  EXPECT_EQ(PatternModules(BarPattern("123-455", TMVBar::CODE11, true, true), BarWidths(TMVBar::CODE11, 1, 100)),
-            Join({"1011001", "1101011", "1001011", "1100101", "101101", "1011011", "1101101", "1101101", "1011001"},
-                 "0"));
+  EXPECT_EQ(
+      PatternModules(BarPattern("123-455", TMVBar::CODE11, true, true), BarWidths(TMVBar::CODE11, 1, 100)),
+      Join({"1011001", "1101011", "1001011", "1100101", "101101", "1011011", "1101101", "1101101", "1011001"}, "0"));
 
   // MSI "1234567" with its Luhn digit 4.
   EXPECT_EQ(PatternModules(BarPattern("12345674", TMVBar::MSI, true, true), BarWidths(TMVBar::MSI, 1, 100)),
             "110"
-            "100100100110" "100100110100" "100100110110" "100110100100"
-            "100110100110" "100110110100" "100110110110" "100110100100"
+            "100100100110"
+            "100100110100"
+            "100100110110"
+            "100110100100"
+            "100110100110"
+            "100110110100"
+            "100110110110"
+            "100110100100"
             "1001");
 
   // Industrial 2 of 5 "12" at ratio 3: information in the bars only.
   EXPECT_EQ(PatternModules(BarPattern("12", TMVBar::INDUS_25, true, false), BarWidths(TMVBar::INDUS_25, 1, 300)),
-            "1110111010" "11101010101110" "10111010101110" "1110101110");
+            "1110111010"
+            "11101010101110"
+            "10111010101110"
+            "1110101110");
 
   // Matrix 2 of 5 "12", narrow 1, wide 3, start and stop bar 4.
   EXPECT_EQ(PatternModules(BarPattern("12", TMVBar::MATRIX_25, true, false), TBarWidths{1, 3, 4, 6}),
-            "111101010" "1110101110" "1000101110" "11110101");
+            "111101010"
+            "1110101110"
+            "1000101110"
+            "11110101");
 
   // POSTNET ZIP 12345 with its check digit 5, between two frame bars.
   EXPECT_EQ(PatternHeights(BarPattern("123455", TMVBar::POSTNET, true, false)),
-            "|" "...||" "..|.|" "..||." ".|..|" ".|.|." ".|.|." "|");
+            "|"
+            "...||"
+            "..|.|"
+            "..||."
+            ".|..|"
+            ".|.|."
+            ".|.|."
+            "|");
 
   // Code 128 set C "12345" is encoded as 01 23 45: start, 3 symbols, check, stop.
   EXPECT_EQ(BarPattern("012345", TMVBar::CODE128C, true, false).size(), 6u + 3 * 6 + 6 + 7);
@@ -88,7 +110,8 @@ TEST(LinearPattern, EanUpcLengthsAndGuards) {
     EXPECT_EQ(shown.size(), c.Codes);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '9'), c.GuardBars);
     EXPECT_EQ(std::count(hidden.begin(), hidden.end(), '9'), 0);
-    EXPECT_EQ(PatternModules(shown, BarWidths(c.CodeType, 1, 200)), PatternModules(hidden, BarWidths(c.CodeType, 1, 200)));
+    EXPECT_EQ(PatternModules(shown, BarWidths(c.CodeType, 1, 200)),
+              PatternModules(hidden, BarWidths(c.CodeType, 1, 200)));
   }
   // Digit 0 in number sets A, B and C, as the first three digits of a
   // parity row "AAB...": "2605", "0517" and, on the right, "7150".
@@ -124,7 +147,12 @@ TEST(LinearPattern, WidthModel) {
   }
 
   const TBarWidths w{1, 2, 3, 4};
-  EXPECT_EQ(PatternWidth("0123" "4" "5678" "9A", w, 10), 10 + 10 + 1 + 10 + 1 + 1 + 10);
+  EXPECT_EQ(PatternWidth("0123"
+                         "4"
+                         "5678"
+                         "9A",
+                         w, 10),
+            10 + 10 + 1 + 10 + 1 + 1 + 10);
   // Codes outside the alphabet add nothing.
   EXPECT_EQ(PatternWidth("5x?B 6", w, 0), 3);
   EXPECT_EQ(CodeKind('4'), TBarKind::bkSpace);
@@ -143,7 +171,8 @@ TEST(LinearPattern, WidthModel) {
 // outside EAN/UPC.
 TEST(LinearPattern, AnyTextAnySymbology) {
   using namespace std::literals;
-  const std::string_view texts[] = {""sv, "1"sv, "\xFF\x00z*"sv, "12345678901234567890123"sv, "[]{}%$-. ABC"sv, "0000000"sv};
+  const std::string_view texts[] = {""sv,       "1"sv, "\xFF\x00z*"sv, "12345678901234567890123"sv, "[]{}%$-. ABC"sv,
+                                    "0000000"sv};
   for (int t = 0; t <= kMVBarCount; ++t) {
     const auto codeType = static_cast<TMVBar>(t);
     SCOPED_TRACE(t);

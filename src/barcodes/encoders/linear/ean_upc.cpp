@@ -74,7 +74,8 @@ std::string_view EanUpcProblem(std::string_view text, TMVBar codeType, bool chec
   const size_t n = SymbolLength(codeType);
   if (text.size() != n && !(checksum && text.size() == n - 1)) return kWrongLength;
   if (codeType == TMVBar::UPCE0 && text[0] != '0' && text[0] != '1') return kWrongNumberSystem;
-  // UPC-A always recomputes its check digit; the others print what they get.
+  // UPC-A always recomputes its check digit; printed as it stands, a wrong
+  // one would make a symbol that no scanner accepts.
   if (!checksum && codeType != TMVBar::UPCA && text.back() != CheckDigit(text.substr(0, n - 1), codeType))
     return kWrongCheckDigit;
   return {};

@@ -2,12 +2,13 @@
 
 // The linear barcode encoder: which texts a symbology accepts, the check
 // characters it adds and the element-code pattern of the symbol, for narrow
-// (single-byte) texts. How patterns are drawn: element_codes.h.
+// (single-byte) texts. The codes of a pattern and their widths: element_codes.h.
 
 #include <string>
 #include <string_view>
 
 #include "barcodes/encoders/linear/bar_types.h"
+#include "barcodes/encoders/linear/element_codes.h"
 
 struct TBarEncoding {
   bool Valid = false;
