@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -136,6 +137,9 @@ class TMVCustomLab {
   QString FieldCaption(const QString& name, bool isCounter) const;
   // The text of a bound field in the current record (empty for null).
   virtual QString FieldText(const QString& fieldName, const QString& displayFormat, bool floatAsDateTime) const;
+  // The raw value of a bound field in the current record: a QByteArray for
+  // pictures, bool, integer, double or text; invalid for null or no data.
+  virtual QVariant FieldValue(const QString& fieldName) const;
 
   // Data source names as stored in label files.
   bool ExtractData = false;        // the label takes its values from data

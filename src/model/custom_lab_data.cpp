@@ -20,3 +20,8 @@ QString TMVCustomLab::FieldText(const QString& fieldName, const QString& display
   Q_UNUSED(floatAsDateTime);
   return {};
 }
+
+QVariant TMVCustomLab::FieldValue(const QString& fieldName) const {
+  Q_UNUSED(fieldName);
+  return {};
+}
