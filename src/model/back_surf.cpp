@@ -147,25 +147,22 @@ float TMVBackSurf::AlignY() const { return FOwner->InternalToUnits(FAlignTop); }
 
 void TMVBackSurf::SetAlignX(float v) {
   FAlignLeft = std::clamp(FOwner->UnitsToInternal(v), 0, FOwner->Measure().WidthRaw());
-  TMVEditorLink* editor = FOwner->Editor();
-  if (!editor) return;
-  if (FChangingAlign) {
-    FOwner->RequestRepaint(3, true, QStringLiteral("AlignX"));
-  } else {
-    FOwner->RequestRepaint(2, true, QStringLiteral("AlignX"));
-    editor->MoveGuideMarkers(FAlignLeft, FAlignTop);
-  }
-  editor->UpdateEditor(false);
+  GuideMoved(QStringLiteral("AlignX"));
 }
 
 void TMVBackSurf::SetAlignY(float v) {
   FAlignTop = std::clamp(FOwner->UnitsToInternal(v), 0, FOwner->Measure().HeightRaw());
+  GuideMoved(QStringLiteral("AlignY"));
+}
+
+void TMVBackSurf::GuideMoved(const QString& prop) {
   TMVEditorLink* editor = FOwner->Editor();
   if (!editor) return;
+  // While a guide is dragged it is drawn on the selection layer.
   if (FChangingAlign) {
-    FOwner->RequestRepaint(3, true, QStringLiteral("AlignY"));
+    FOwner->RequestRepaint(3, true, prop);
   } else {
-    FOwner->RequestRepaint(2, true, QStringLiteral("AlignY"));
+    FOwner->RequestRepaint(2, true, prop);
     editor->MoveGuideMarkers(FAlignLeft, FAlignTop);
   }
   editor->UpdateEditor(false);

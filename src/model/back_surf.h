@@ -76,6 +76,7 @@ class TMVBackSurf : public TMVPersistent {
  private:
   bool StyleApplies(TMVBackStyle style) const;
   void Changed(int repaintKind);
+  void GuideMoved(const QString& prop);
 
   TMVCustomLab* FOwner;
   std::shared_ptr<QImage> FImage;

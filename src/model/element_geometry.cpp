@@ -161,38 +161,27 @@ void TMVElement::Move(double dx, double dy) {
 void TMVElement::ShiftBy(int32_t dx, int32_t dy) {
   const TSize label = LabelSize();
   const bool snap = EditorSnaps();
-  if (dx != 0) {
-    FP1.x += dx;
-    FP2.x += dx;
+  // Moves one axis of both points, snapped, then back inside 0..limit
+  // without changing the element's extent.
+  auto shift = [&](int32_t& a, int32_t& b, int32_t d, int32_t limit, int32_t (TMVElement::*snapTo)(int32_t) const) {
+    if (d == 0) return;
+    a += d;
+    b += d;
     if (snap) {
-      FP1.x = SnapX(FP1.x);
-      FP2.x = SnapX(FP2.x);
+      a = (this->*snapTo)(a);
+      b = (this->*snapTo)(b);
     }
-    if (FP1.x < 0) {
-      FP2.x -= FP1.x;
-      FP1.x = 0;
+    if (a < 0) {
+      b -= a;
+      a = 0;
     }
-    if (FP2.x > label.cx) {
-      FP1.x -= FP2.x - label.cx;
-      FP2.x = label.cx;
+    if (b > limit) {
+      a -= b - limit;
+      b = limit;
     }
-  }
-  if (dy != 0) {
-    FP1.y += dy;
-    FP2.y += dy;
-    if (snap) {
-      FP1.y = SnapY(FP1.y);
-      FP2.y = SnapY(FP2.y);
-    }
-    if (FP1.y < 0) {
-      FP2.y -= FP1.y;
-      FP1.y = 0;
-    }
-    if (FP2.y > label.cy) {
-      FP1.y -= FP2.y - label.cy;
-      FP2.y = label.cy;
-    }
-  }
+  };
+  shift(FP1.x, FP2.x, dx, label.cx, &TMVElement::SnapX);
+  shift(FP1.y, FP2.y, dy, label.cy, &TMVElement::SnapY);
   if (dx != 0 || dy != 0) {
     FPLEleAlign = TMVEleAlign::eaNone;
     IDLayout = 0;

@@ -4,20 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/test_support.h"
 #include "platform/environment.h"
 
-namespace {
-QString ReadAll(const QString& path) {
-  QFile f(path);
-  f.open(QIODevice::ReadOnly);
-  return QString::fromUtf8(f.readAll());
-}
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(bytes);
-}
-}  // namespace
 
 TEST(Environment, FirstStartCreatesTheFolderTreeAndDefaults) {
   QTemporaryDir dir;
@@ -37,7 +26,7 @@ TEST(Environment, FirstStartCreatesTheFolderTreeAndDefaults) {
   EXPECT_TRUE(env.Options().FontBold);
 
   ASSERT_TRUE(env.Shutdown());
-  const QString written = ReadAll(f.ProgramIni);
+  const QString written = QString::fromUtf8(ReadFileBytes(f.ProgramIni));
   EXPECT_TRUE(written.startsWith(QStringLiteral("[options]\nprintindex=0\nfontindex=0\nfontheight=0\nfontbold=1\n")))
       << written.toStdString();
   EXPECT_TRUE(written.contains(QStringLiteral("[MRU]\n0=\n1=\n")));
@@ -48,7 +37,7 @@ TEST(Environment, OptionsSurviveARoundTripWithUnknownAndBadKeys) {
   QTemporaryDir dir;
   const QString root = dir.path();
   QDir().mkpath(root + QStringLiteral("/Data"));
-  WriteAll(root + QStringLiteral("/Data/program.ini"),
+  WriteFileBytes(root + QStringLiteral("/Data/program.ini"),
            "[options]\nlanguage=marvik-es.ini\nfontindex=notanumber\ndecimfloat=4\nUserBackupData=\nmine=kept\n"
            "[MRU]\n0=/home/u/a.eti\n[Extra]\nx=y\n");
   TMVEnvironment env;
@@ -60,7 +49,7 @@ TEST(Environment, OptionsSurviveARoundTripWithUnknownAndBadKeys) {
   EXPECT_EQ(env.Options().Mru[0], QStringLiteral("/home/u/a.eti"));
   ASSERT_TRUE(env.Shutdown());
 
-  const QString written = ReadAll(root + QStringLiteral("/Data/program.ini"));
+  const QString written = QString::fromUtf8(ReadFileBytes(root + QStringLiteral("/Data/program.ini")));
   EXPECT_TRUE(written.contains(QStringLiteral("mine=kept\n")));
   EXPECT_TRUE(written.contains(QStringLiteral("[Extra]\nx=y\n")));
   EXPECT_TRUE(written.contains(QStringLiteral("UserBackupData=") + env.Folders().BackupDir));

@@ -4,20 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/test_support.h"
 #include "platform/ini_file.h"
 
-namespace {
-QString ReadAll(const QString& path) {
-  QFile f(path);
-  f.open(QIODevice::ReadOnly);
-  return QString::fromUtf8(f.readAll());
-}
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(bytes);
-}
-}  // namespace
 
 TEST(IniFile, ReadWriteKeepsUnknownLinesAndOrder) {
   const QString text = QStringLiteral(
@@ -76,12 +65,12 @@ TEST(IniFile, SaveLoadRoundTripAndMissingOrUnreadableFiles) {
   EXPECT_FALSE(missing.Load(path));
   EXPECT_EQ(missing.ReadString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("def")), QStringLiteral("def"));
 
-  WriteAll(path, "\xEF\xBB\xBF[a]\r\nb=c\r\n");  // BOM and CRLF
+  WriteFileBytes(path, "\xEF\xBB\xBF[a]\r\nb=c\r\n");  // BOM and CRLF
   TIniFile ini(path);
   EXPECT_EQ(ini.ReadString(QStringLiteral("a"), QStringLiteral("b"), QString()), QStringLiteral("c"));
   ini.WriteBool(QStringLiteral("a"), QStringLiteral("d"), true);
   EXPECT_TRUE(ini.Save(path).isEmpty());
-  EXPECT_EQ(ReadAll(path), QStringLiteral("[a]\nb=c\nd=1\n"));
+  EXPECT_EQ(QString::fromUtf8(ReadFileBytes(path)), QStringLiteral("[a]\nb=c\nd=1\n"));
 
   // A folder where the file should be cannot be read, nor replaced.
   QDir(dir.path()).mkdir(QStringLiteral("folder.ini"));

@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <cstdlib>
 
 QString TestOutputDir() {
@@ -39,4 +40,14 @@ int InkIn(const QImage& image, const QRect& rect) {
     for (int x = r.left(); x <= r.right(); ++x)
       if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++ink;
   return ink;
+}
+
+QByteArray ReadFileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteFileBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// Whole-file helpers for fixtures.
+QByteArray ReadFileBytes(const QString& path);
+void WriteFileBytes(const QString& path, const QByteArray& bytes);
+
 // Folder for pictures the tests write so a person can look at them.
 QString TestOutputDir();
 // Saves image as <TestOutputDir>/<name>.png and returns the path.
