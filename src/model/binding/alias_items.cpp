@@ -1,0 +1,18 @@
+#include "model/binding/alias_items.h"
+
+void TMVTableItem::SetTableName(const QString& name) {
+  FTableName = name;
+  if (FCaption.isEmpty()) FCaption = name;
+}
+
+QString TMVTableItem::AliasName() const {
+  const TMVAliasItem* alias = FTables ? FTables->Owner() : nullptr;
+  return alias ? alias->AliasName() : QString();
+}
+
+TMVAliasItem& TMVAliasItem::operator=(const TMVAliasItem& other) {
+  FAliasName = other.FAliasName;
+  FCaption = other.FCaption;
+  FTables = other.FTables;
+  return *this;
+}

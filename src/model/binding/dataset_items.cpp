@@ -1,0 +1,31 @@
+#include "model/binding/dataset_items.h"
+
+QString DatasetBaseName(const QString& name) { return name.mid(name.lastIndexOf(QLatin1Char('.')) + 1); }
+
+void TMVFieldItem::SetName(const QString& name) {
+  FName = name;
+  if (FCaption.isEmpty()) FCaption = name;
+}
+
+TMVDatasetItem& TMVDatasetItem::operator=(const TMVDatasetItem& other) {
+  FName = other.FName;
+  FBaseName = other.FBaseName;
+  FCaption = other.FCaption;
+  FFields = other.FFields;
+  FDetailDataset = other.FDetailDataset;
+  FDetailBaseName = other.FDetailBaseName;
+  FDetailFields = other.FDetailFields;
+  FCursor = other.FCursor;
+  FDetailCursor = other.FDetailCursor;
+  return *this;
+}
+
+void TMVDatasetItem::SetName(const QString& name) {
+  FName = name;
+  FBaseName = DatasetBaseName(name);
+}
+
+void TMVDatasetItem::SetDetailDataset(const QString& name) {
+  FDetailDataset = name;
+  FDetailBaseName = DatasetBaseName(name);
+}

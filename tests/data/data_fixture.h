@@ -1,0 +1,42 @@
+#pragma once
+
+// Databases the data tests work on: the sample database, and small tables
+// made for one test.
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <ostream>
+
+#include "data/dm.h"
+#include "data/dm_user_link.h"
+#include "data/sqlite_database.h"
+
+// Failures show text, not UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+// Records the messages the data module would show.
+class TRecordingUser : public TDMUserLink {
+ public:
+  void ShowMessage(const QString& text) override { Messages << text; }
+  QStringList Messages;
+};
+
+// The sample database built into a temporary data folder.
+class TSampleData {
+ public:
+  TSampleData();
+  const QString& Dir() const { return FDir; }
+  QString File() const { return FDir + QStringLiteral("/marvik_data.db"); }
+
+ private:
+  QTemporaryDir FTemp;
+  QString FDir;
+};
+
+// A fresh in-memory style database file with one table T(ID_TABLE, ...)
+// holding n rows: NAME 'row<i>', NUM = i, GROUPNO = i % groups (NULL for
+// every seventh row).
+void MakeNumberedTable(TMVSqliteDatabase& db, const QString& table, int rows, int groups = 3);
+
+// Every value of column, walking the cursor from its first record.
+QStringList Walk(TMVRecordCursor& cursor, const QString& column);
