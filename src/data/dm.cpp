@@ -63,7 +63,8 @@ void TDM::GetDetailId(int MasterId, int& DetailId, QString& DetailName) {
   DetailId = 0;
   DetailName.clear();
   try {
-    TMVSqliteStatement query(FConnect.Handle(), QStringLiteral("SELECT ID_TABLE,NAME FROM DEF_TABLES WHERE ID_PARENT = ?"));
+    TMVSqliteStatement query(FConnect.Handle(),
+                             QStringLiteral("SELECT ID_TABLE,NAME FROM DEF_TABLES WHERE ID_PARENT = ?"));
     query.Bind(1, qint64{MasterId});
     if (!query.Step()) return;
     DetailId = static_cast<int>(query.Integer(0));
@@ -119,7 +120,9 @@ void TDM::ActivaParaTablaSqlite(const QString& TableName, bool Active) {
 }
 
 void TDM::ActivaParaDatos(bool Active) {
-  if (Active && !FConnect.IsOpen() && !ConectaDatosSqlite()) return;
+  // Also when deactivating: reloading the catalogue starts here after the
+  // connection was closed for data definition.
+  if (!FConnect.IsOpen() && !ConectaDatosSqlite()) return;
   for (const TTable& table : FTables) {
     if (Active)
       OpenTable(table);

@@ -78,11 +78,11 @@ class TDM {
   // Case-sensitive, as the catalogue writes the names.
   TMVSqliteTable* FindTable(const QString& TableName) const;
   void ActivaParaTablaSqlite(const QString& TableName, bool Active);
-  // Connects first when the connection is closed.
+  // Connects first when the connection is closed, whatever Active is.
   void ActivaParaDatos(bool Active);
   void RemoveTableSqlite(const QString& TableName);
   // Rebuilds the table cursors and the document's data sets from the
-  // catalogue.
+  // catalogue, reconnecting when the connection was closed.
   void CargaDatos(TMVDatasets& Datasets);
 
   // The filter expression of a saved filter; raises EMvDataError for a

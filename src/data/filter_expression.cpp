@@ -156,7 +156,7 @@ class TFilterParser {
 
   void ReadOperator() {
     static const QStringList operators{QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">="),
-                                       QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">")};
+                                       QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">")};
     for (const QString& op : operators) {
       if (QStringView(FText).mid(FPos).startsWith(op)) {
         FValue = op;

@@ -69,8 +69,7 @@ QString BuildFilterText(const std::vector<TFilterLine>& lines, const QLocale& lo
     if (line.Operador < 0 || line.Operador >= static_cast<int>(Operators.size()))
       Reject(line, QStringLiteral("invalid comparison operator %1").arg(line.Operador));
     result += joiner + QStringLiteral(" (") + line.FieldName +
-              QLatin1String(Operators[static_cast<size_t>(line.Operador)]) + Value(line, locale) +
-              QStringLiteral(" )");
+              QLatin1String(Operators[static_cast<size_t>(line.Operador)]) + Value(line, locale) + QStringLiteral(" )");
     if (line.Tipo == 0) joiner = QStringLiteral(" AND ");
     if (line.Tipo == 1) joiner = QStringLiteral(" OR ");
   }

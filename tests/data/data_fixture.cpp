@@ -5,8 +5,7 @@
 #include "data/sample_database.h"
 
 TSampleData::TSampleData() : FDir(FTemp.path()) {
-  const QString error =
-      BuildSampleDatabase(QStringLiteral(MARVIK_EXAMPLES_DIR "/database/products.sql"), File());
+  const QString error = BuildSampleDatabase(QStringLiteral(MARVIK_EXAMPLES_DIR "/database/products.sql"), File());
   EXPECT_TRUE(error.isEmpty()) << error.toStdString();
 }
 

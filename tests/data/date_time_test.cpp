@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "model/binding/date_time.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 QDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
@@ -13,11 +13,9 @@ TEST(DateTime, DayCountsBothWays) {
     double Days;
     QDateTime When;
   } cases[] = {
-      {__LINE__, 0.0, At(1899, 12, 30)},
-      {__LINE__, 2.75, At(1900, 1, 1, 18)},
+      {__LINE__, 0.0, At(1899, 12, 30)},        {__LINE__, 2.75, At(1900, 1, 1, 18)},
       {__LINE__, -1.25, At(1899, 12, 29, 6)},  // the fraction counts forward before day zero
-      {__LINE__, 45306.5, At(2024, 1, 15, 12)},
-      {__LINE__, 2958465.0, At(9999, 12, 31)},
+      {__LINE__, 45306.5, At(2024, 1, 15, 12)}, {__LINE__, 2958465.0, At(9999, 12, 31)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Line);

@@ -113,11 +113,13 @@ TEST(DataModule, CatalogueOddities) {
   db.Exec(QStringLiteral("CREATE TABLE %1 (ID_TABLE INTEGER PRIMARY KEY AUTOINCREMENT)").arg(SqlName(typed)));
   db.Exec(QStringLiteral("INSERT INTO DEF_TABLES (ID_PARENT,NAME,USR_NAME) VALUES (0,?,?)"),
           {SqlName(typed), UserName(typed)});
-  db.Exec(QStringLiteral("CREATE TABLE ORPHAN (ID_TABLE INTEGER PRIMARY KEY AUTOINCREMENT,ID_PARENT INTEGER,X INTEGER)"));
+  db.Exec(
+      QStringLiteral("CREATE TABLE ORPHAN (ID_TABLE INTEGER PRIMARY KEY AUTOINCREMENT,ID_PARENT INTEGER,X INTEGER)"));
   db.Exec(QStringLiteral("INSERT INTO DEF_TABLES (ID_TABLE,ID_PARENT,NAME,USR_NAME) VALUES (20,99,'ORPHAN','ORPHAN')"));
   db.Exec(QStringLiteral("INSERT INTO DEF_FIELDS (ID_TABLE,NAME,USR_NAME,TYPE) VALUES (20,'X','X',1)"));
-  db.Exec(QStringLiteral("INSERT INTO DEF_TABLES (ID_TABLE,ID_PARENT,NAME,USR_NAME) VALUES (30,0,'GHOST','GHOST "
-                         "TABLE')"));
+  db.Exec(
+      QStringLiteral("INSERT INTO DEF_TABLES (ID_TABLE,ID_PARENT,NAME,USR_NAME) VALUES (30,0,'GHOST','GHOST "
+                     "TABLE')"));
   db.Exec(QStringLiteral("INSERT INTO DEF_FIELDS (ID_TABLE,NAME,USR_NAME,TYPE) VALUES (30,'G','G',0)"));
 
   TMVDatasets datasets;
@@ -196,8 +198,10 @@ TEST(DataModule, ActivationReloadAndRemovalKeepReferencesSafe) {
   EXPECT_EQ(copy.Cursor().Get(), products);
   dm.RemoveTableSqlite(QStringLiteral("NOSUCH"));
 
-  dm.CargaDatos(datasets);  // a reload replaces every cursor
+  dm.ParaConexion();
+  dm.CargaDatos(datasets);  // a reload reconnects and replaces every cursor
   EXPECT_FALSE(copy.Cursor());
+  EXPECT_TRUE(datasets.Items(0).Cursor()->Active());
   EXPECT_EQ(datasets.Count(), 1);
   EXPECT_TRUE(datasets.Items(0).DetailCursor());
 }

@@ -1,10 +1,11 @@
+#include "model/binding/field_value.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include "data_fixture.h"
 #include "model/binding/date_time.h"
-#include "model/binding/field_value.h"
 
 namespace {
 TEST(FieldValues, StoredValuesReadAsEveryType) {
@@ -93,10 +94,10 @@ TEST_F(SampleFields, EveryCatalogueTypeReadsTyped) {
   const struct {
     const char* Name;
     TMVFieldKind Kind;
-  } kinds[] = {{"CODE", TMVFieldKind::fkText},     {"STOCK", TMVFieldKind::fkWholeNumber},
-               {"WEIGHTKG", TMVFieldKind::fkReal}, {"PRICE", TMVFieldKind::fkCurrency},
-               {"PACKEDON", TMVFieldKind::fkDateTime}, {"ORGANIC", TMVFieldKind::fkBoolean},
-               {"PHOTO", TMVFieldKind::fkImage},   {"NOTES", TMVFieldKind::fkMemo},
+  } kinds[] = {{"CODE", TMVFieldKind::fkText},           {"STOCK", TMVFieldKind::fkWholeNumber},
+               {"WEIGHTKG", TMVFieldKind::fkReal},       {"PRICE", TMVFieldKind::fkCurrency},
+               {"PACKEDON", TMVFieldKind::fkDateTime},   {"ORGANIC", TMVFieldKind::fkBoolean},
+               {"PHOTO", TMVFieldKind::fkImage},         {"NOTES", TMVFieldKind::fkMemo},
                {"ID_TABLE", TMVFieldKind::fkWholeNumber}};
   for (const auto& k : kinds) EXPECT_EQ(F(k.Name).Kind(), k.Kind) << k.Name;
 

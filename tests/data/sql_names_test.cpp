@@ -1,6 +1,7 @@
+#include "data/sql_names.h"
+
 #include <gtest/gtest.h>
 
-#include "data/sql_names.h"
 #include "data_fixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
+#include "data/sqlite_table.h"
+
 #include <gtest/gtest.h>
 
-#include "data/sqlite_table.h"
 #include "data_fixture.h"
 #include "model/binding/cursor_ref.h"
 
@@ -56,11 +57,10 @@ TEST_F(TableTest, MoveByJumpsAndStopsAtTheEnds) {
     bool Eof;
     bool Bof;
   } moves[] = {
-      {__LINE__, 5, 5, 6, false, false},       {__LINE__, 10, 10, 16, false, false},
-      {__LINE__, 10, 4, 20, true, false},      {__LINE__, 1, 0, 20, true, false},
-      {__LINE__, -7, -7, 13, false, false},    {__LINE__, -2, -2, 11, false, false},
-      {__LINE__, -100, -10, 1, false, true},   {__LINE__, -1, 0, 1, false, true},
-      {__LINE__, 19, 19, 20, false, false},    {__LINE__, -19, -19, 1, false, false},
+      {__LINE__, 5, 5, 6, false, false},     {__LINE__, 10, 10, 16, false, false}, {__LINE__, 10, 4, 20, true, false},
+      {__LINE__, 1, 0, 20, true, false},     {__LINE__, -7, -7, 13, false, false}, {__LINE__, -2, -2, 11, false, false},
+      {__LINE__, -100, -10, 1, false, true}, {__LINE__, -1, 0, 1, false, true},    {__LINE__, 19, 19, 20, false, false},
+      {__LINE__, -19, -19, 1, false, false},
   };
   for (const auto& m : moves) {
     SCOPED_TRACE(m.Line);

@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-// The calendar date and wall-clock time of dt, whatever its time spec.
+// The calendar date and wall-clock time of dt, whatever its time zone.
 double DateTimeToDayCount(const QDateTime& dt);
 // Rounded to the millisecond; invalid for values outside years 100..9999.
 QDateTime DayCountToDateTime(double days);

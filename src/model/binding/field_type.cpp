@@ -6,8 +6,8 @@ namespace {
 // Catalogue field type codes 0..7 in order: TEXT, INTEGER NUMBER, DATE - TIME,
 // NOTE, DECIMAL NUMBER, IMAGE, CURRENCY, YES/NO.
 constexpr std::array<TMVFieldKind, FieldTypeCodeCount> KindOfCode{
-    TMVFieldKind::fkText,     TMVFieldKind::fkWholeNumber, TMVFieldKind::fkDateTime, TMVFieldKind::fkMemo,
-    TMVFieldKind::fkReal,     TMVFieldKind::fkImage,       TMVFieldKind::fkCurrency, TMVFieldKind::fkBoolean,
+    TMVFieldKind::fkText, TMVFieldKind::fkWholeNumber, TMVFieldKind::fkDateTime, TMVFieldKind::fkMemo,
+    TMVFieldKind::fkReal, TMVFieldKind::fkImage,       TMVFieldKind::fkCurrency, TMVFieldKind::fkBoolean,
 };
 }  // namespace
 

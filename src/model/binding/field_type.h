@@ -24,8 +24,8 @@ enum class TMVFieldKind : uint8_t { fkText, fkWholeNumber, fkReal, fkCurrency, f
 
 // The kind of a catalogue type code; fkText for codes outside the table.
 TMVFieldKind FieldKindOfTypeCode(int code);
-// The kind of a column known only by its declared SQL type (SQLite's
-// affinity rules: INT, CHAR/CLOB/TEXT, BLOB or none, REAL/FLOA/DOUB).
+// The kind of a column known only by its declared SQL type, after SQLite's
+// affinity rules; a bare TEXT column holds notes.
 TMVFieldKind FieldKindOfDeclaredType(const QString& declared);
 // Whole-number fields are INTEGER NUMBER and YES/NO fields.
 inline bool IsWholeNumberKind(TMVFieldKind kind) {
