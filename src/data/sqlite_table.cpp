@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
 
 #include "data/sqlite_database.h"
 #include "model/binding/data_error.h"
@@ -125,8 +126,8 @@ std::vector<TMVSqliteTable::TRow> TMVSqliteTable::Fetch(const TRow* anchor, bool
     row.Values.reserve(FColumns.size());
     for (int i = 0; i < static_cast<int>(FColumns.size()); ++i) row.Values.push_back(query.Value(i + 2));
   }
-  if (backward) std::reverse(rows.begin(), rows.end());
-  return rows;
+  if (!backward) return rows;
+  return {std::make_move_iterator(rows.rbegin()), std::make_move_iterator(rows.rend())};
 }
 
 void TMVSqliteTable::SetPage(std::vector<TRow> rows, qint64 start, int current) {
