@@ -20,6 +20,13 @@ void MakeNumberedTable(TMVSqliteDatabase& db, const QString& table, int rows, in
   db.Exec(QStringLiteral("COMMIT"));
 }
 
+QStringList QueryColumn(TMVSqliteDatabase& db, const QString& sql) {
+  QStringList values;
+  TMVSqliteStatement query(db.Handle(), sql);
+  while (query.Step()) values << query.Text(0);
+  return values;
+}
+
 QStringList Walk(TMVRecordCursor& cursor, const QString& column) {
   QStringList values;
   for (cursor.First(); !cursor.Eof(); cursor.Next()) values << cursor.FieldByName(column).AsString();

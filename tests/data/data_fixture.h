@@ -38,5 +38,8 @@ class TSampleData {
 // every seventh row).
 void MakeNumberedTable(TMVSqliteDatabase& db, const QString& table, int rows, int groups = 3);
 
+// The first column of every row a query returns, as text.
+QStringList QueryColumn(TMVSqliteDatabase& db, const QString& sql);
+
 // Every value of column, walking the cursor from its first record.
 QStringList Walk(TMVRecordCursor& cursor, const QString& column);

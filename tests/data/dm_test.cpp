@@ -7,13 +7,6 @@
 #include "data_fixture.h"
 
 namespace {
-QStringList Query(TMVSqliteDatabase& db, const QString& sql) {
-  QStringList values;
-  TMVSqliteStatement query(db.Handle(), sql);
-  while (query.Step()) values << query.Text(0);
-  return values;
-}
-
 QStringList Captions(const TMVFields& fields) {
   QStringList captions;
   for (const auto& field : fields) captions << field->Name() + QLatin1Char('=') + field->Caption();
@@ -25,10 +18,10 @@ TEST(DataModule, CreatesAFreshDatabaseInAnEmptyFolder) {
   TDM dm(dir.path());
   ASSERT_TRUE(dm.ConectaDatosSqlite());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("marvik_data.db")});
-  EXPECT_EQ(Query(dm.ZConnect(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
-                                                "LIKE 'DEF%' ORDER BY name")),
+  EXPECT_EQ(QueryColumn(dm.ZConnect(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                                                      "LIKE 'DEF%' ORDER BY name")),
             (QStringList{"DEF_FIELDS", "DEF_FILTROS_CAB", "DEF_FILTROS_LIN", "DEF_FONTS", "DEF_TABLES"}));
-  EXPECT_EQ(Query(dm.ZConnect(), QStringLiteral("SELECT NAME FROM DEF_FONTS ORDER BY NAME")).first(),
+  EXPECT_EQ(QueryColumn(dm.ZConnect(), QStringLiteral("SELECT NAME FROM DEF_FONTS ORDER BY NAME")).first(),
             QStringLiteral("Arial"));
   TMVDatasets datasets;
   dm.CargaDatos(datasets);

@@ -6,13 +6,6 @@
 #include "model/binding/cursor_ref.h"
 
 namespace {
-QStringList Column(TMVSqliteDatabase& db, const QString& sql) {
-  QStringList values;
-  TMVSqliteStatement query(db.Handle(), sql);
-  while (query.Step()) values << query.Text(0);
-  return values;
-}
-
 QStringList WalkBack(TMVRecordCursor& cursor, const QString& column) {
   QStringList values;
   for (cursor.Last(); !cursor.Bof(); cursor.Prior()) values.prepend(cursor.FieldByName(column).AsString());
@@ -30,7 +23,7 @@ class TableTest : public ::testing::Test {
 };
 
 TEST_F(TableTest, WalksEveryRecordAcrossPagesInBothDirections) {
-  const QStringList all = Column(db, QStringLiteral("SELECT NAME FROM T ORDER BY ID_TABLE"));
+  const QStringList all = QueryColumn(db, QStringLiteral("SELECT NAME FROM T ORDER BY ID_TABLE"));
   for (int pageSize : {1, 2, 3, 7, 256}) {
     SCOPED_TRACE(pageSize);
     TMVSqliteTable t(db, QStringLiteral("T"));
@@ -73,8 +66,8 @@ TEST_F(TableTest, MoveByJumpsAndStopsAtTheEnds) {
 }
 
 TEST_F(TableTest, SortsByOneColumnWithNullsAndTies) {
-  const QStringList up = Column(db, QStringLiteral("SELECT NAME FROM T ORDER BY GROUPNO, ID_TABLE"));
-  const QStringList down = Column(db, QStringLiteral("SELECT NAME FROM T ORDER BY GROUPNO DESC, ID_TABLE DESC"));
+  const QStringList up = QueryColumn(db, QStringLiteral("SELECT NAME FROM T ORDER BY GROUPNO, ID_TABLE"));
+  const QStringList down = QueryColumn(db, QStringLiteral("SELECT NAME FROM T ORDER BY GROUPNO DESC, ID_TABLE DESC"));
   for (int pageSize : {1, 4}) {
     SCOPED_TRACE(pageSize);
     TMVSqliteTable t(db, QStringLiteral("T"));
@@ -180,7 +173,7 @@ TEST(SqliteTable, DetailFollowsTheCurrentMasterRecord) {
     const qint64 key = products.FieldByName(QStringLiteral("ID_TABLE")).AsInteger();
     SCOPED_TRACE(key);
     const QStringList expected =
-        Column(db, QStringLiteral("SELECT LOT FROM LOTS WHERE ID_PARENT = %1 ORDER BY ID_TABLE").arg(key));
+        QueryColumn(db, QStringLiteral("SELECT LOT FROM LOTS WHERE ID_PARENT = %1 ORDER BY ID_TABLE").arg(key));
     EXPECT_EQ(lots.RecordCount(), expected.size());
     EXPECT_EQ(Walk(lots, QStringLiteral("LOT")), expected);
   }

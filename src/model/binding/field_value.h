@@ -19,6 +19,6 @@ double RoundCurrency(double value);
 
 // The value stored for a field of this kind: text for text and notes, a
 // whole number for whole numbers and yes/no (0 or 1), a real for reals,
-// currency and date-times, bytes for images. Empty text is null for every
-// kind but text.
+// currency and date-times, bytes for images. Blank text is null for the
+// number, date-time and yes/no kinds.
 TMVValue ValueForKind(TMVFieldKind kind, const TMVValue& value);
