@@ -8,7 +8,7 @@
 #include "data/filter_text.h"
 #include "model/binding/data_error.h"
 
-TDM::TDM(const QString& dataDir, TDMUserLink* userLink) : FDataDir(dataDir), FUserLink(userLink) {}
+TDM::TDM(QString dataDir, TDMUserLink* userLink) : FDataDir(std::move(dataDir)), FUserLink(userLink) {}
 
 TDM::~TDM() {
   FTables.clear();

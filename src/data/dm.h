@@ -42,7 +42,7 @@ struct TDMTexts {
 
 class TDM {
  public:
-  explicit TDM(const QString& dataDir = QString(), TDMUserLink* userLink = nullptr);
+  explicit TDM(QString dataDir = QString(), TDMUserLink* userLink = nullptr);
   ~TDM();
   TDM(const TDM&) = delete;
   TDM& operator=(const TDM&) = delete;

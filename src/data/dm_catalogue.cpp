@@ -45,7 +45,7 @@ void TDM::CargaDatos(TMVDatasets& Datasets) {
     TMVSqliteTable* table = nullptr;
     while (masters.Step()) {
       const int id = static_cast<int>(masters.Integer(0));
-      if (id != lastId) {
+      if (!table || id != lastId) {
         lastId = id;
         table = &NewTable(masters.Text(5), masters.Text(6), id);
         item = &Datasets.Add();
@@ -58,11 +58,10 @@ void TDM::CargaDatos(TMVDatasets& Datasets) {
     }
 
     TMVSqliteStatement details(FConnect.Handle(), FieldsQuery(true));
-    lastId = 0;
-    item = nullptr;
+    table = nullptr;
     while (details.Step()) {
       const int id = static_cast<int>(details.Integer(0));
-      if (id != lastId) {
+      if (!table || id != lastId) {
         lastId = id;
         table = &NewTable(details.Text(5), details.Text(6), id);
         item = nullptr;

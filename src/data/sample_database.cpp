@@ -56,7 +56,7 @@ QString BuildSampleDatabase(const QString& scriptPath, const QString& dbPath) {
   const QString sql = QString::fromUtf8(script.readAll());
   const QString building = dbPath + QStringLiteral(".sample");
   QFile::remove(building);
-  if (const QString error = CreateCatalogueDatabase(building); !error.isEmpty()) return error;
+  if (QString error = CreateCatalogueDatabase(building); !error.isEmpty()) return error;
   try {
     TMVSqliteDatabase db;
     db.Open(building);

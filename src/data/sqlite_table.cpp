@@ -70,7 +70,8 @@ void TMVSqliteTable::Compile() {
   }
   FSortColumn = SortField().isEmpty() ? QString() : column(SortField());
   QStringList select{RowId, FSortColumn.isEmpty() ? QStringLiteral("NULL") : FSortColumn};
-  for (size_t i = 0; i < FColumns.size(); ++i) select << (FLazy[i] ? QStringLiteral("NULL") : QuoteName(names[i]));
+  for (size_t i = 0; i < FColumns.size(); ++i)
+    select << (FLazy[i] ? QStringLiteral("NULL") : QuoteName(FColumns[i].Name));
   FSelect = QStringLiteral("SELECT %1 FROM %2").arg(select.join(QLatin1Char(',')), QuoteName(FTableName));
   FWhere = where;
   Invalidate();

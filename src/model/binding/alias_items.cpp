@@ -9,10 +9,3 @@ QString TMVTableItem::AliasName() const {
   const TMVAliasItem* alias = FTables ? FTables->Owner() : nullptr;
   return alias ? alias->AliasName() : QString();
 }
-
-TMVAliasItem& TMVAliasItem::operator=(const TMVAliasItem& other) {
-  FAliasName = other.FAliasName;
-  FCaption = other.FCaption;
-  FTables = other.FTables;
-  return *this;
-}

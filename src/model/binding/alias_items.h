@@ -34,7 +34,7 @@ class TMVAliasItem {
  public:
   TMVAliasItem() = default;
   TMVAliasItem(const TMVAliasItem& other) { *this = other; }
-  TMVAliasItem& operator=(const TMVAliasItem& other);
+  TMVAliasItem& operator=(const TMVAliasItem& other) = default;
 
   const QString& AliasName() const { return FAliasName; }
   void SetAliasName(const QString& name) { FAliasName = name; }

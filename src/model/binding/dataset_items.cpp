@@ -7,19 +7,6 @@ void TMVFieldItem::SetName(const QString& name) {
   if (FCaption.isEmpty()) FCaption = name;
 }
 
-TMVDatasetItem& TMVDatasetItem::operator=(const TMVDatasetItem& other) {
-  FName = other.FName;
-  FBaseName = other.FBaseName;
-  FCaption = other.FCaption;
-  FFields = other.FFields;
-  FDetailDataset = other.FDetailDataset;
-  FDetailBaseName = other.FDetailBaseName;
-  FDetailFields = other.FDetailFields;
-  FCursor = other.FCursor;
-  FDetailCursor = other.FDetailCursor;
-  return *this;
-}
-
 void TMVDatasetItem::SetName(const QString& name) {
   FName = name;
   FBaseName = DatasetBaseName(name);

@@ -38,7 +38,7 @@ class TMVDatasetItem {
  public:
   TMVDatasetItem() = default;
   TMVDatasetItem(const TMVDatasetItem& other) { *this = other; }
-  TMVDatasetItem& operator=(const TMVDatasetItem& other);
+  TMVDatasetItem& operator=(const TMVDatasetItem& other) = default;
 
   // May be qualified as module name, ".", data set name.
   const QString& Name() const { return FName; }
