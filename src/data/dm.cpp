@@ -101,6 +101,13 @@ TMVSqliteTable* TDM::FindTable(const QString& TableName) const {
   return table ? table->Cursor.get() : nullptr;
 }
 
+TMVRecordCursor* TDM::FindCursor(const QString& name) const {
+  const QString base = DatasetBaseName(name);
+  for (const TTable& table : FTables)
+    if (table.Cursor->Name().compare(base, Qt::CaseInsensitive) == 0) return table.Cursor.get();
+  return nullptr;
+}
+
 void TDM::OpenTable(const TTable& table) {
   try {
     table.Cursor->Open();

@@ -11,6 +11,7 @@
 
 #include "data/sqlite_database.h"
 #include "data/sqlite_table.h"
+#include "model/binding/cursor_source.h"
 #include "model/binding/dataset_items.h"
 
 class TDMUserLink;
@@ -40,10 +41,10 @@ struct TDMTexts {
   QString ErrorOpenTable = QStringLiteral("ERROR OPENNING TABLE");
 };
 
-class TDM {
+class TDM : public TMVCursorSource {
  public:
   explicit TDM(QString dataDir = QString(), TDMUserLink* userLink = nullptr);
-  ~TDM();
+  ~TDM() override;
   TDM(const TDM&) = delete;
   TDM& operator=(const TDM&) = delete;
 
@@ -77,6 +78,8 @@ class TDM {
   TMVSqliteTable* GetTableById(int Id) const;
   // Case-sensitive, as the catalogue writes the names.
   TMVSqliteTable* FindTable(const QString& TableName) const;
+  // For labels: any case, plain or qualified with the module name "DM".
+  TMVRecordCursor* FindCursor(const QString& name) const override;
   void ActivaParaTablaSqlite(const QString& TableName, bool Active);
   // Connects first when the connection is closed, whatever Active is.
   void ActivaParaDatos(bool Active);

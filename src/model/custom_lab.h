@@ -17,8 +17,13 @@
 #include "model/back_surf.h"
 #include "model/counter.h"
 #include "model/frame.h"
+#include "model/binding/alias_items.h"
+#include "model/binding/cursor_source.h"
+#include "model/binding/data_access_type.h"
+#include "model/binding/dataset_items.h"
 #include "model/measure.h"
 #include "model/model_types.h"
+#include "model/number_format.h"
 #include "model/print_info.h"
 #include "model/title.h"
 #include "model/units.h"
@@ -131,21 +136,59 @@ class TMVCustomLab {
   int32_t CountLayouts() const { return FCountLayouts; }
   void SetCountLayouts(int32_t n) { FCountLayouts = n; }
 
-  // Data binding as far as elements need it: a field name typed by the user
-  // resolved to the stored name, and the name shown for a stored one.
+  // Data binding: the data sets offered, the current master and detail,
+  // field name translation and values of the current record.
+  TMVDatasets& Datasets() { return FDatasets; }
+  const TMVDatasets& Datasets() const { return FDatasets; }
+  TMVAlias& BDEAlias() { return FAlias; }
+  // The data set item of the current master or detail, or nullptr.
+  const TMVDatasetItem* MasterItem() const;
+  const TMVDatasetItem* DetailItem() const;
+  TMVCursorSource* CursorSource() const { return FCursorSource; }
+  void SetCursorSource(TMVCursorSource* source) { FCursorSource = source; }
+  TMVRecordCursor* DataSet() const { return FDataSet.Get(); }
+  TMVRecordCursor* Detail() const { return FDetail.Get(); }
+  void SetDataSet(TMVRecordCursor* cursor);
+  void SetDetail(TMVRecordCursor* cursor);
+  bool FindDataset(const QString& name, bool qualified, bool isDetail);
+  int GetDatasets(QStringList& list);
+  int GetDatasetIndex(const QString& name) const;
+  QString GetTableName(const QString& caption, int& index) const;
+  void AssignDetail(const QString& caption);
+  QString GetAliasName(const QString& caption) const;
+  void GetDataFields(QStringList& list, bool addCounters, bool excludeImages, bool onlyWholeNumbers,
+                     bool onlyImages) const;
+  void GetDetailFields(QStringList& list) const;
+  QString GetFieldFromCaption(const QString& text, bool& isDateTime, bool& isCounter) const;
+  QString GetDetailFieldFromCaption(const QString& text, bool& isDateTime) const;
+  QString GetFieldCaption(const QString& name, bool& isDateTime, bool isCounter) const;
+  QString GetDetailFieldCaption(const QString& name, bool& isDateTime) const;
+  bool GetFieldIsDateTime(const QString& name) const;
+  // The text of the master's field in its current record (empty for null).
+  QString GetFieldText(const QString& fieldName, const QString& displayFormat, bool floatAsDateTime) const;
+  // Resolves and opens the data before loading and printing; raises
+  // "CAN'T OPEN DATASET" and "INVALID FIELD NAME :".
+  bool ValidData(bool updateNumber, bool checkFieldNames);
+  bool VaDa() const { return FVaDa; }
+  // How numbers and dates of fields are formatted.
+  TMVFormatSettings FormatSettings = TMVFormatSettings::System();
+
+  // As elements ask: a typed name resolved to the stored one, the name
+  // shown for a stored one, and the values of the current record.
   QString ResolveFieldName(const QString& text, bool& isCounter, bool& floatAsDateTime) const;
   QString FieldCaption(const QString& name, bool isCounter) const;
-  // The text of a bound field in the current record (empty for null).
-  virtual QString FieldText(const QString& fieldName, const QString& displayFormat, bool floatAsDateTime) const;
-  // The raw value of a bound field in the current record: a QByteArray for
-  // pictures, bool, integer, double or text; invalid for null or no data.
+  QString FieldText(const QString& fieldName, const QString& displayFormat, bool floatAsDateTime) const {
+    return GetFieldText(fieldName, displayFormat, floatAsDateTime);
+  }
+  // The raw value of the master's field in its current record: a QByteArray
+  // for pictures, bool for YES/NO, integer, double or text; invalid for null.
   virtual QVariant FieldValue(const QString& fieldName) const;
 
   // Data source names as stored in label files.
-  bool ExtractData = false;        // the label takes its values from data
-  uint8_t DataAccessType = 0;      // none, alias, data set
-  QString DatasetName;             // master data set
-  QString DetailName;              // detail data set
+  bool ExtractData = false;  // the label takes its values from data (FDaBa)
+  TMVDataAccessType DataAccessType = TMVDataAccessType::daNone;
+  QString DatasetName;  // master data set
+  QString DetailName;   // detail data set
   QString TableDatabase;           // the document's own table: database (alias) name,
   QString TableName;               // table name
   QString TableFilter;             // and filter text
@@ -229,4 +272,11 @@ class TMVCustomLab {
   int16_t FUndoRedoState = 1;
   int32_t FElementsAfected = 1;
   bool FDestroying = false;
+
+  TMVDatasets FDatasets{this};
+  TMVAlias FAlias{this};
+  TMVCursorRef FDataSet;
+  TMVCursorRef FDetail;
+  TMVCursorSource* FCursorSource = nullptr;
+  bool FVaDa = false;
 };

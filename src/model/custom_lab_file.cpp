@@ -62,7 +62,7 @@ void TMVCustomLab::LoadLabStream(const QByteArray& data, bool preview) {
 }
 
 void TMVCustomLab::AfterLoad(bool preview) {
-  Q_UNUSED(preview);
+  FVaDa = TMVLabelFileReader::ValidateAfterLoad(*this, preview);
   FPrintInfo.SetFirstRow(1);
   FPrintInfo.SetFirstCol(1);
   if (FEditor) {

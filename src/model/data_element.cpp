@@ -68,4 +68,5 @@ void TMVData::ReadRecord(TMVReader& r) {
   FFontHeight = r.Length();
   FDatabase = r.Bool() && !r.Preview();
   if (r.Version() >= 19) FCharset = r.Byte();
+  FFloatAsDateTime = FOwner->GetFieldIsDateTime(FFieldName);
 }

@@ -29,4 +29,6 @@ class TMVLabelFileReader {
  public:
   // Reads data into lab (already cleared); raises EMvError on any fault.
   static void Read(TMVCustomLab& lab, const QByteArray& data, bool preview);
+  // The data binding checked once the whole label is read; false for previews.
+  static bool ValidateAfterLoad(TMVCustomLab& lab, bool preview);
 };

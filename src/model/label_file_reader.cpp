@@ -52,6 +52,17 @@ TMVEle MapKind(uint8_t code, int32_t version) {
   return static_cast<TMVEle>(code);
 }
 
+// Data that cannot be opened costs the data, not the label.
+bool Validate(TMVCustomLab& lab, bool full) {
+  try {
+    return lab.ValidData(full, full);
+  } catch (const EMvError& error) {
+    if (lab.FrontEnd()) lab.FrontEnd()->ShowMessage(error.Message());
+  } catch (const std::exception&) {
+  }
+  return false;
+}
+
 template <class E>
 E ReadEnum(TMVReader& r, E last, E fallback) {
   const uint8_t v = r.Byte();
@@ -99,12 +110,16 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
   lab.SetUnits(ReadEnum(r, TMVUnits::unCM, TMVUnits::unMM));
   uint8_t access = r.Byte();
   if (version < 20 && access <= 1) ++access;
-  lab.DataAccessType = access;
+  lab.DataAccessType = access <= 2 ? static_cast<TMVDataAccessType>(access) : TMVDataAccessType::daNone;
   lab.DatasetName = head.DataSet;
   lab.TableDatabase = head.DataSet;
   lab.TableName = head.Table;
   lab.TableFilter = head.Filter;
   lab.DetailName = head.Detail;
+  if (lab.DataAccessType == TMVDataAccessType::daDataSet) {
+    lab.FindDataset(head.DataSet, false, false);
+    lab.FindDataset(head.Detail, false, true);
+  }
 
   TMVMeasure& m = lab.Measure();
   const int32_t width = r.Length();
@@ -162,6 +177,7 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
   frame.SetRaw(frameStyle, dist1, dist2, radio, r.Length(), frameColor);
 
   lab.ExtractData = r.Bool();
+  if (!preview) Validate(lab, false);
   TMVPrintInfo& print = lab.PrintInfo();
   print.SetNumLabs(r.Int32());
   print.SetMarginColor(r.Color());
@@ -191,4 +207,8 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
   } catch (const EMvError& error) {
     if (lab.FrontEnd()) lab.FrontEnd()->ShowMessage(error.Message());
   }
+}
+
+bool TMVLabelFileReader::ValidateAfterLoad(TMVCustomLab& lab, bool preview) {
+  return !preview && Validate(lab, true);
 }

@@ -12,7 +12,7 @@ QByteArray TMVLabelFileWriter::Write(const TMVCustomLab& lab) {
   const TMVFrame& frame = lab.Frame();
   const TMVPrintInfo& print = lab.PrintInfo();
   const TMVEditorFileSettings editor = lab.Editor() ? lab.Editor()->FileSettings() : TMVEditorFileSettings{};
-  const bool byDataSet = lab.DataAccessType == 2 && !lab.DatasetName.isEmpty();
+  const bool byDataSet = lab.DataAccessType == TMVDataAccessType::daDataSet && !lab.DatasetName.isEmpty();
 
   w.Int32(kLabelFileVersion);
   w.Wide(back.FileImage());
@@ -25,7 +25,7 @@ QByteArray TMVLabelFileWriter::Write(const TMVCustomLab& lab) {
   w.Byte(0);  // no embedded picture
   w.Enum(editor.Snap);
   w.Enum(lab.Units());
-  w.Byte(lab.DataAccessType);
+  w.Enum(lab.DataAccessType);
   w.Int32(m.WidthRaw());
   w.Int32(m.HeightRaw());
   w.Int32(m.MarLeftRaw());

@@ -69,6 +69,13 @@ TMVFormatSettings TMVFormatSettings::System() {
   TMVFormatSettings s;
   s.DecimalSeparator = locale.decimalPoint().isEmpty() ? QLatin1Char('.') : locale.decimalPoint().front();
   s.ThousandSeparator = locale.groupSeparator().isEmpty() ? QLatin1Char(',') : locale.groupSeparator().front();
+  s.Locale = locale;
+  const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+  for (const QChar c : shortDate)
+    if (c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-')) {
+      s.DateSeparator = c;
+      break;
+    }
   return s;
 }
 

@@ -6,6 +6,7 @@
 // "positive;negative;zero".
 
 #include <QChar>
+#include <QLocale>
 #include <QString>
 
 struct TMVFormatSettings {
@@ -13,6 +14,15 @@ struct TMVFormatSettings {
   QChar ThousandSeparator = QLatin1Char(',');
   QString CurrencyString = QStringLiteral("\u20AC");
   int CurrencyDecimals = 2;
+  // Date-time formatting: separators and the formats behind "ddddd",
+  // "dddddd", "t" and "tt", in the tokens of date-time patterns.
+  QChar DateSeparator = QLatin1Char('/');
+  QChar TimeSeparator = QLatin1Char(':');
+  QString ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+  QString LongDateFormat = QStringLiteral("dddd, d mmmm yyyy");
+  QString ShortTimeFormat = QStringLiteral("hh:nn");
+  QString LongTimeFormat = QStringLiteral("hh:nn:ss");
+  QLocale Locale = QLocale::c();  // month and day names
 
   // The separators of the user's locale.
   static TMVFormatSettings System();

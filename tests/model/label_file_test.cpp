@@ -54,7 +54,7 @@ TEST_F(LabelFileTest, SaveLoadSaveGivesIdenticalBytesAndEveryField) {
   lab.Frame().SetRaw(TMVFrameStyle::fsTwoLine, 10, 20, 30, 40, 0x0A0B0C);
   lab.PrintInfo().SetNumLabs(44);
   lab.PrintInfo().SetOrientation(1);
-  lab.DataAccessType = 2;
+  lab.DataAccessType = TMVDataAccessType::daDataSet;
   lab.DatasetName = QStringLiteral("PRODUCTS");
   lab.DetailName = QStringLiteral("LOTS");
   lab.ExtractData = true;
@@ -166,7 +166,7 @@ TEST_F(LabelFileTest, Version19LengthsAreTenthsButTheTitlePositionIsNot) {
   EXPECT_EQ(lab.Title().PositionRaw(), (TPoint{100, 200}));
   EXPECT_EQ(lab.Title().FontHeightRaw(), 500);
   EXPECT_EQ(lab.Title().FontColor(), 0x00FF00u);
-  EXPECT_EQ(lab.DataAccessType, 2);
+  EXPECT_EQ(lab.DataAccessType, TMVDataAccessType::daDataSet);
   EXPECT_EQ(lab.BackSurf().AlignTopRaw(), 200);
   ASSERT_EQ(lab.ElementCount(), 1);
   EXPECT_EQ(lab.ElementAt(0)->P1(), (TPoint{100, 200}));
