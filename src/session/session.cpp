@@ -1,0 +1,80 @@
+#include "session/session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "data/dm.h"
+#include "model/custom_lab.h"
+#include "platform/atomic_file.h"
+
+TMVSession::TMVSession(TMVCustomLab& lab) : FLab(lab) {}
+
+TMVSession::~TMVSession() {
+  // The document must not keep pointing at cursors that are about to go.
+  FLab.SetCursorSource(nullptr);
+  FLab.SetDataSet(nullptr);
+  FLab.SetDetail(nullptr);
+}
+
+void TMVSession::Start(const QString& programDir, const QString& dataRoot, TDMUserLink* userLink) {
+  FEnvironment.Start(programDir, dataRoot);
+  FErrors = FEnvironment.Errors();
+  const TMVDataFolders& folders = FEnvironment.Folders();
+  // A first start leaves a complete "program.ini" behind, as every later one does.
+  if (!QFileInfo::exists(folders.ProgramIni) && !FEnvironment.Shutdown())
+    FErrors << FEnvironment.Errors().mid(FErrors.size());
+  FLanguages.Open(folders.LanguagesDir, FEnvironment.Options().Language);
+  ConnectCatalogue(userLink);
+  ProvideSheetList();
+  PrepareDocument();
+}
+
+void TMVSession::ConnectCatalogue(TDMUserLink* userLink) {
+  FData = std::make_unique<TDM>(FEnvironment.Folders().DataDir, userLink);
+  FData->Texts().ErrorOpenTable = FLanguages.Text(TMVText::MVEerroropentable);
+  FConnected = FData->ConectaDatosSqlite();
+  if (!FConnected) {
+    FErrors << FLanguages.Text(TMVText::ndata);
+    return;
+  }
+  FData->CargaDatos(FLab.Datasets());
+  FLab.SetCursorSource(FData.get());
+}
+
+void TMVSession::ProvideSheetList() {
+  const TMVDataFolders& folders = FEnvironment.Folders();
+  FLab.LabelDefs = folders.LabelDefs;
+  const QString shipped = folders.ProgramDir + QStringLiteral("labels.dls");
+  if (QFileInfo::exists(folders.LabelDefs) || !QFileInfo::exists(shipped)) return;
+  QFile source(shipped);
+  if (!source.open(QIODevice::ReadOnly)) return;
+  const QString why = WriteFileAtomically(folders.LabelDefs, source.readAll());
+  if (!why.isEmpty()) FErrors << QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(folders.LabelDefs), why);
+}
+
+void TMVSession::PrepareDocument() {
+  const TMVProgramOptions& options = FEnvironment.Options();
+  FLab.ImagesDir = FEnvironment.Folders().ImagesDir;
+  FLab.IniTranslate = FLanguages.Current().Path();
+  FLab.DataAccessType = TMVDataAccessType::daDataSet;
+  FLab.MarkEmptyImage = false;
+  FLab.UseUnicodeEditor = false;
+  FLab.FormatSettings.CurrencyString = options.SimCurrency;
+  FLab.FormatSettings.CurrencyDecimals = options.DecimCurrency;
+}
+
+bool TMVSession::SelectLanguage(const QString& fileName) {
+  if (!FLanguages.Select(fileName)) return false;
+  FEnvironment.Options().Language = fileName;
+  FLab.IniTranslate = FLanguages.Current().Path();
+  return true;
+}
+
+void TMVSession::Shutdown() {
+  if (!FEnvironment.Shutdown()) FErrors << FEnvironment.Errors().last();
+  FLab.SetCursorSource(nullptr);
+  FLab.SetDataSet(nullptr);
+  FLab.SetDetail(nullptr);
+  if (FData) FData->ParaConexion();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// What both programs do before they touch a label and when they end:
+// folders and options, the language, the data catalogue, the sheet list and
+// the document's starting settings.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "platform/environment.h"
+#include "platform/language_file.h"
+
+class TDM;
+class TDMUserLink;
+class TMVCustomLab;
+
+class TMVSession {
+ public:
+  explicit TMVSession(TMVCustomLab& lab);
+  ~TMVSession();
+  TMVSession(const TMVSession&) = delete;
+  TMVSession& operator=(const TMVSession&) = delete;
+
+  // dataRoot empty: the per-user "PathData". userLink shows the catalogue's
+  // messages (may be nullptr). Problems go to Errors(); the program still
+  // starts, without data when the catalogue cannot be opened.
+  void Start(const QString& programDir, const QString& dataRoot = QString(), TDMUserLink* userLink = nullptr);
+  // Writes "program.ini" back and closes the catalogue.
+  void Shutdown();
+
+  TMVEnvironment& Environment() { return FEnvironment; }
+  TMVLanguages& Languages() { return FLanguages; }
+  // nullptr when the catalogue could not be opened.
+  TDM* Data() const { return FConnected ? FData.get() : nullptr; }
+  const QStringList& Errors() const { return FErrors; }
+  // Makes another language current and gives the document its path.
+  bool SelectLanguage(const QString& fileName);
+
+ private:
+  void ConnectCatalogue(TDMUserLink* userLink);
+  void ProvideSheetList();
+  void PrepareDocument();
+
+  TMVCustomLab& FLab;
+  TMVEnvironment FEnvironment;
+  TMVLanguages FLanguages;
+  std::unique_ptr<TDM> FData;
+  bool FConnected = false;
+  QStringList FErrors;
+};
