@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/custom_lab.h"
+#include "model/date_format.h"
 #include "model/number_format.h"
 #include "model/test_elements.h"
 
@@ -59,4 +60,33 @@ TEST(Counters, FormatValueListAndRemoval) {
   EXPECT_FALSE(text->Data());
   EXPECT_TRUE(text->FieldNameRaw().isEmpty());
   EXPECT_FALSE(text->IsCounter());
+}
+
+TEST(DateFormat, Patterns) {
+  TMVFormatSettings s;
+  s.DateSeparator = QLatin1Char('-');
+  s.ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+  s.LongTimeFormat = QStringLiteral("hh:nn:ss");
+  // 45306.354166... is 15 January 2024, 08:30.
+  const double day = 45306 + 8.5 / 24;
+  struct Case {
+    int line;
+    const char* format;
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {__LINE__, "dd/mm/yyyy", day, "15-01-2024"},
+      {__LINE__, "d/m/yy", day, "15-1-24"},
+      {__LINE__, "hh:mm", day, "08:30"},  // "m" after an hour is minutes
+      {__LINE__, "h:nn am/pm", 45306 + 20.25 / 24, "8:15 pm"},
+      {__LINE__, "mmmm yyyy", day, "January 2024"},
+      {__LINE__, "ddd d mmm", day, "Mon 15 Jan"},
+      {__LINE__, "'Packed' dd.mm.", day, "Packed 15.01."},
+      {__LINE__, "", day, "15-01-2024 08:30:00"},
+      {__LINE__, "c", 45306, "15-01-2024"},
+      {__LINE__, "yyyy", -1.25, "1899"},  // before the epoch
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatDateTime(QLatin1String(c.format), c.value, s), QLatin1String(c.expected)) << "line " << c.line;
 }
