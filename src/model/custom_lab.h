@@ -16,6 +16,7 @@
 
 #include "model/back_surf.h"
 #include "model/counter.h"
+#include "model/editor_marks.h"
 #include "model/frame.h"
 #include "model/binding/alias_items.h"
 #include "model/binding/cursor_source.h"
@@ -115,6 +116,13 @@ class TMVCustomLab {
 
   // Repaint requests from setters, forwarded to the editor.
   void RequestRepaint(int kind, bool redraw, const QString& propName);
+
+  // Handle and reference marks queued while the editor paints; the editor
+  // draws and clears them.
+  std::vector<TMvSel> SelectArray;
+  std::vector<TMvSel> RefArray;
+  void AddSelect(uint16_t tipo, TPoint pos1, TPoint pos2) { SelectArray.push_back({tipo, pos1, pos2}); }
+  void AddRef(uint16_t tipo, TPoint pos1, TPoint pos2) { RefArray.push_back({tipo, pos1, pos2}); }
 
   // Drawing the label for a target at a position (1/100 mm on pages).
   void DrawLabel(TMVSurface& surface, TPoint pos, TMVDrawType drawType, TMVFillType fill);

@@ -272,12 +272,17 @@ bool TMVElement::ShouldDraw(TMVDrawType drawType) const {
   return false;
 }
 
-void TMVElement::FinishEditorDraw(TMVSurface& surface, const TRect& frame, bool data, bool handles, bool cross) {
+void TMVElement::StoreEditorBox(const TRect& frame) {
   FFrame = frame.Normalized();
+  if (const TMVEditorLink* editor = FOwner->Editor())
+    FBorder = {editor->LabelToPixelX(FFrame.Left), editor->LabelToPixelY(FFrame.Top),
+               editor->LabelToPixelX(FFrame.Right), editor->LabelToPixelY(FFrame.Bottom)};
+}
+
+void TMVElement::FinishEditorDraw(TMVSurface& surface, const TRect& frame, bool data, bool handles, bool cross) {
+  StoreEditorBox(frame);
   TMVEditorLink* editor = FOwner->Editor();
   if (!editor) return;
-  FBorder = {editor->LabelToPixelX(FFrame.Left), editor->LabelToPixelY(FFrame.Top),
-             editor->LabelToPixelX(FFrame.Right), editor->LabelToPixelY(FFrame.Bottom)};
   TMVSelectionMarks marks;
   marks.Selected = IsSelected();
   marks.Data = data;

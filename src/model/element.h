@@ -201,6 +201,9 @@ class TMVElement : public TMVPersistent {
   // In the editor: store the drawn box, in label units and in pixels, and
   // let the editor draw the selection marks.
   void FinishEditorDraw(TMVSurface& surface, const TRect& frame, bool data, bool handles = true, bool cross = false);
+  // Only the first half of FinishEditorDraw: the box in label units and in
+  // pixels, for elements whose marks are not the editor's selection marks.
+  void StoreEditorBox(const TRect& frame);
   // The anchor points SetFromRect gives for the rectangle p..q.
   TMVPoints PointsFromRect(TPoint p, TPoint q) const;
   // Snapped to the grid when the editor snaps, then clamped to the label.

@@ -1,0 +1,18 @@
+#include "elements/element_kinds.h"
+
+#include "elements/add_text.h"
+#include "elements/ask_text.h"
+#include "elements/line.h"
+#include "elements/paragraph.h"
+#include "elements/rect.h"
+#include "elements/text.h"
+#include "model/element_factory.h"
+
+void RegisterElementKinds() {
+  RegisterElementKind(TMVEle::deLine, &MakeElementOf<TMVLine>);
+  RegisterElementKind(TMVEle::deText, &MakeElementOf<TMVText>);
+  RegisterElementKind(TMVEle::deRect, &MakeElementOf<TMVRect>);
+  RegisterElementKind(TMVEle::deAddText, &MakeElementOf<TMVAddText>);
+  RegisterElementKind(TMVEle::deParagraph, &MakeElementOf<TMVParagraph>);
+  RegisterElementKind(TMVEle::deAskText, &MakeElementOf<TMVAskText>);
+}
