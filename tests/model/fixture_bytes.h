@@ -31,6 +31,20 @@ class TFixture {
     for (const QChar c : s) Put(static_cast<uint16_t>(c.unicode()));
     return *this;
   }
+  // A wide string of the current layout: count, base-128 byte count, UTF-16LE.
+  TFixture& Wide(const QString& s) {
+    I32(static_cast<int32_t>(s.size()));
+    if (s.isEmpty()) return *this;
+    for (uint32_t bytes = static_cast<uint32_t>(s.size()) * 2;; bytes >>= 7) {
+      if (bytes < 0x80) {
+        U8(static_cast<uint8_t>(bytes));
+        break;
+      }
+      U8(static_cast<uint8_t>((bytes & 0x7F) | 0x80));
+    }
+    for (const QChar c : s) Put(static_cast<uint16_t>(c.unicode()));
+    return *this;
+  }
   TFixture& Raw(const QByteArray& b) {
     FData.append(b);
     return *this;
