@@ -1,12 +1,25 @@
 #include "elements/shadow_data_text.h"
 
+#include <algorithm>
 #include <array>
 
 #include "elements/common_properties.h"
 #include "model/custom_lab.h"
 #include "model/enum_names.h"
+#include "model/label_stream.h"
 #include "model/rotation.h"
 #include "surface/surface.h"
+
+namespace {
+int32_t ClampLength(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -kMaxLength, kMaxLength)); }
+
+// The text's cells, no larger than any stored length so that the box
+// corners stay in range.
+TSize TextCells(const TMVSurface& surface, const QString& text) {
+  const TSize extent = surface.TextExtent(text);
+  return {ClampLength(extent.cx), ClampLength(extent.cy)};
+}
+}  // namespace
 
 const TMVPropList& TMVShadowDataText::ClassProperties() {
   using P = TMVProps<TMVShadowDataText>;
@@ -79,15 +92,18 @@ void TMVShadowDataText::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawTyp
 
 void TMVShadowDataText::CalcTextFrame(TMVSurface& surface, const QString& text) {
   SetCanvasFont(surface);
-  TSize size = surface.TextExtent(text);
+  const TSize extent = TextCells(surface, text);
+  int64_t cx = extent.cx;
+  int64_t cy = extent.cy;
   if (FShadow) {
-    size.cx += FShadowGap.x;
-    size.cy += FShadowGap.y;
+    cx += FShadowGap.x;
+    cy += FShadowGap.y;
   }
   if (FShowBorder) {
-    size.cx += 2 * FPadding.x + 2 * FPenWidth;
-    size.cy += 2 * FPadding.y + 2 * FPenWidth;
+    cx += 2 * static_cast<int64_t>(FPadding.x) + 2 * static_cast<int64_t>(FPenWidth);
+    cy += 2 * static_cast<int64_t>(FPadding.y) + 2 * static_cast<int64_t>(FPenWidth);
   }
+  const TSize size{ClampLength(cx), ClampLength(cy)};
   FSize = size;
   // TTextAlign runs left, centre, right within bottom, top, centre.
   const int align = static_cast<int>(FAlign);
@@ -103,7 +119,7 @@ void TMVShadowDataText::DrawDataText(TPoint offset, TMVSurface& surface, bool in
   auto turn = [&](TPoint p) { return turned ? RotatePoint(p, FP1, FAngle) : p; };
   const TPoint inset = FShowBorder ? TPoint{FPadding.x + FPenWidth, FPadding.y + FPenWidth} : TPoint{};
   const TPoint origin = FTL + inset;
-  const TSize cells = surface.TextExtent(text);
+  const TSize cells = TextCells(surface, text);
   FP2 = turn(FP2);
   const TPoint textAt = turn(origin) + offset;
   const TPoint shadowAt = turn(origin + FShadowGap) + offset;

@@ -1,6 +1,7 @@
 #include "model/label_stream.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 #include "model/mv_error.h"
 #include "platform/code_page.h"
@@ -81,11 +82,11 @@ uint8_t TMVReader::Byte() {
 
 int32_t TMVReader::Length() {
   const int32_t v = Int32();
-  if (FVersion >= 20) return v;
+  if (FVersion >= 20) return std::clamp(v, -kMaxLength, kMaxLength);
   // Tenths of a millimetre; values this large are corrupt, not lengths.
   const int64_t scaled = static_cast<int64_t>(v) * 10;
   if (scaled > INT32_MAX || scaled < INT32_MIN) throw EMvError(MvErrors::ReadingFile);
-  return static_cast<int32_t>(scaled);
+  return static_cast<int32_t>(std::clamp<int64_t>(scaled, -kMaxLength, kMaxLength));
 }
 
 QString TMVReader::Narrow() {

@@ -13,6 +13,9 @@
 
 // The version this program writes.
 inline constexpr int32_t kLabelFileVersion = 2700;
+// No label holds a length beyond 100 m; readers clamp stored lengths to it,
+// so that sums of a few lengths in drawing and geometry stay in range.
+inline constexpr int32_t kMaxLength = 10'000'000;
 
 class TMVWriter {
  public:
@@ -71,6 +74,7 @@ class TMVReader {
     return {x, Int32()};
   }
   // A stored length: files older than version 20 hold tenths of a millimetre.
+  // Clamped to +-kMaxLength.
   int32_t Length();
   TPoint LengthPoint() {
     const int32_t x = Length();

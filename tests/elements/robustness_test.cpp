@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <climits>
+
+#include "elements/add_text.h"
+#include "elements/ask_text.h"
+#include "elements/element_kinds.h"
+#include "elements/line.h"
+#include "elements/paragraph.h"
+#include "elements/rect.h"
+#include "elements/text.h"
+#include "model/custom_lab.h"
+#include "model/label_stream.h"
+#include "surface/painter_surface.h"
+
+// Lengths no label can hold come back clamped from a file, and every kind
+// then draws at any angle without overflowing (the sanitizers watch).
+TEST(ElementRobustness, ExtremeStoredValuesLoadClampedAndDraw) {
+  RegisterElementKinds();
+  TMVCustomLab source;
+  for (const TMVEle kind :
+       {TMVEle::deText, TMVEle::deAddText, TMVEle::deAskText, TMVEle::deParagraph, TMVEle::deLine, TMVEle::deRect})
+    for (const int32_t extreme : {INT32_MAX, INT32_MIN}) {
+      TMVElement* e = source.CreateElement(kind);
+      e->SetP1Raw({extreme, -extreme / 2});
+      e->SetP2Raw({-extreme / 2, extreme});
+      e->SetPenWidthRaw(extreme);
+      e->SetTextD(extreme);
+      SetPropValue(*e, QStringLiteral("ShowBorder"), true);
+      SetPropValue(*e, QStringLiteral("Shadow"), true);
+      SetPropValue(*e, QStringLiteral("Transparent"), false);
+      if (auto* data = dynamic_cast<TMVData*>(e)) data->SetFontHeightRaw(extreme / 4096);
+    }
+  TMVCustomLab lab;
+  lab.LoadLabStream(source.SaveToStream(), false);
+  ASSERT_EQ(lab.ElementCount(), 12);
+  for (int i = 0; i < lab.ElementCount(); ++i) {
+    const TMVElement* e = lab.ElementAt(i);
+    EXPECT_LE(std::abs(e->P1().x), kMaxLength);
+    EXPECT_LE(std::abs(e->PenWidthRaw()), kMaxLength);
+  }
+  QImage image(64, 64, QImage::Format_ARGB32);
+  for (const int32_t angle : {0, 90, 180, 270, 30, 45, 120, -90, 1000, INT32_MIN, INT32_MAX}) {
+    image.fill(Qt::white);
+    TMVPainterSurface surface(&image);
+    surface.SetMapping({0, 0}, {6000, 6000}, {0, 0}, {64, 64});
+    for (int i = 0; i < lab.ElementCount(); ++i) lab.ElementAt(i)->SetAngleRaw(angle);
+    for (const TMVDrawType type : {TMVDrawType::tdLab, TMVDrawType::tdPrint})
+      lab.DrawLabel(surface, {kMaxLength, -kMaxLength}, type, TMVFillType::ftFieldCounter);
+  }
+}
