@@ -1,21 +1,47 @@
 // The label loader must survive any bytes: they either load or fail with
-// EMvError, and a label that loaded saves to bytes that load again and save
-// the same.
+// EMvError, a label that loaded draws on the editor and the printer targets,
+// and it saves to bytes that load again and save the same.
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
 #include <cstdint>
 #include <cstdlib>
 
 #include "elements/element_kinds.h"
 #include "model/custom_lab.h"
 #include "model/mv_error.h"
+#include "surface/painter_surface.h"
+
+namespace {
+// Fonts need an application; the offscreen platform needs no display.
+void StartOnce() {
+  static int argc = 1;
+  static char name[] = "label_loader_fuzz";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QGuiApplication app(argc, argv);
+  RegisterElementKinds();
+}
+
+// A small picture of the whole label, so that every element measures and draws.
+void DrawSmall(TMVCustomLab& lab) {
+  QImage image(48, 48, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  TMVPainterSurface surface(&image);
+  const TSize label{std::max(1, lab.Measure().WidthRaw()), std::max(1, lab.Measure().HeightRaw())};
+  surface.SetMapping({0, 0}, label, {0, 0}, {48, 48});
+  lab.DrawLabel(surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
+  lab.DrawLabel(surface, {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftFieldCounter);
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool registered = [] {
-    RegisterElementKinds();
+  static const bool started = [] {
+    StartOnce();
     return true;
   }();
-  (void)registered;
+  (void)started;
 
   TMVCustomLab lab;
   try {
@@ -27,5 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TMVCustomLab again;
   again.LoadLabStream(saved, false);  // an exception here escapes: the fuzzer reports it
   if (again.SaveToStream() != saved) std::abort();
+  // After the comparison: drawing computes the box corner that texts store.
+  DrawSmall(lab);
   return 0;
 }

@@ -10,6 +10,9 @@
 #include "surface/qt_font.h"
 
 namespace {
+// Glyphs larger than this, in logical units or in pixels, are drawn as outlines.
+constexpr double kLargestRasterGlyph = 4096;
+
 QPointF ToQ(TPoint p) { return QPointF(p.x, p.y); }
 QRectF ToQ(const TRect& r) { return QRectF(r.Left, r.Top, r.Width(), r.Height()); }
 
@@ -126,9 +129,20 @@ void TMVPainterSurface::TextOut(int32_t x, int32_t y, const QString& text) {
   if (FState.Brush.Style == TBrushStyle::bsSolid)
     FPainter->fillRect(QRectF(0, 0, fm.horizontalAdvance(text), fm.ascent() + fm.descent()),
                        ToQColor(FState.Brush.Color));
-  FPainter->setFont(font);
-  FPainter->setPen(ToQColor(FState.Font.Color));
-  FPainter->drawText(QPointF(0, fm.ascent()), text);
+  const double size = font.pixelSize();
+  if (std::max(size, size / DevicePixelInLogical()) > kLargestRasterGlyph) {
+    // Qt rasterises each glyph into an image of its own, at the font's own
+    // size where a fallback font cannot be turned: a corrupt font height
+    // would cost gigabytes. Outlines are filled within the device only.
+    QPainterPath outline;
+    outline.addText(QPointF(0, fm.ascent()), font, text);
+    FPainter->setRenderHint(QPainter::Antialiasing, true);
+    FPainter->fillPath(outline, ToQColor(FState.Font.Color));
+  } else {
+    FPainter->setFont(font);
+    FPainter->setPen(ToQColor(FState.Font.Color));
+    FPainter->drawText(QPointF(0, fm.ascent()), text);
+  }
   FPainter->restore();
   FWordSpacing = 0;
 }

@@ -216,3 +216,24 @@ TEST_F(TextDrawingTest, EditorMarksTheAnchorAndStoresThePixelBox) {
   EXPECT_FALSE(PixelIs(image, Px(2000 - 60), Px(2000), qRgb(255, 0, 0), 60));
   lab.SetEditor(nullptr);
 }
+
+// Letters this large go to the surface as outlines; they look and measure the same.
+TEST_F(TextDrawingTest, VeryLargeTextKeepsItsShape) {
+  lab.Measure().SetRaw(20000, 10000);
+  for (const int32_t height : {4000, 8000}) {
+    TMVText* text = NewText(QStringLiteral("Hg"), {500, 500});
+    text->SetFontHeightRaw(height);
+    text->SetTransparent(false);
+    text->SetBackColor(0x00FFFF);
+    TLabelCanvas canvas(lab);
+    text->Draw(canvas.Surface(), {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftNone);
+    const QImage& image = canvas.Image();
+    canvas.Save(QStringLiteral("text_height_%1").arg(height));
+    const QRect dark = BoxOf(image, IsDark);
+    const QRect cells = QRect(QPoint(Px(500), Px(500)), QPoint(Px(500 + text->Size().cx), Px(500 + text->Size().cy)));
+    EXPECT_TRUE(cells.adjusted(-2, -2, 2, 2).contains(dark)) << height;
+    EXPECT_GT(dark.height(), cells.height() * 3 / 4) << height;  // from the top of H to the tail of g
+    EXPECT_GT(dark.width(), cells.width() * 3 / 4) << height;
+    lab.RemoveElement(text, false);
+  }
+}
