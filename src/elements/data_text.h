@@ -29,9 +29,8 @@ class TMVDataText : public TMVData {
   void SetData(bool value) override;
   void SetFieldName(const QString& value) override;
 
-  // Computed at every draw: the box size and its top-left corner.
+  // Computed at every draw: the size of the text box.
   TSize Size() const { return FSize; }
-  TPoint TL() const { return FTL; }
 
  protected:
   void WriteRecord(TMVWriter& w) const override;

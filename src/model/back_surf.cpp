@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
+#include <cstdlib>
 
 #include "model/custom_lab.h"
 #include "model/editor_link.h"
@@ -17,6 +19,15 @@ TColor Blend(TColor c0, TColor c1, int32_t i, int32_t n) {
   auto channel = [&](int a, int b) { return a + MulDiv(i, b - a, n - 1); };
   return RGBColor(channel(GetRValue(c0), GetRValue(c1)), channel(GetGValue(c0), GetGValue(c1)),
                   channel(GetBValue(c0), GetBValue(c1)));
+}
+
+// Logical units one device pixel spans, rounded down: gradient steps closer
+// than a pixel only paint over each other, and on a huge label they are many.
+int32_t PixelStep(const TMVSurface& s) {
+  constexpr int32_t kSpan = 1000;
+  const TPoint a = s.DPtoLP({0, 0});
+  const TPoint b = s.DPtoLP({kSpan, kSpan});
+  return std::max(1, std::min(std::abs(b.x - a.x), std::abs(b.y - a.y)) / kSpan);
 }
 
 // Points on the ends of the horizontal and vertical diameters of r.
@@ -202,7 +213,8 @@ void TMVBackSurf::Draw(TMVSurface& s, const TRect& r, TMVDrawType target) const 
     case TMVBackStyle::biGradVer: {
       const bool horizontal = FStyle == TMVBackStyle::biGradHor;
       const int32_t n = horizontal ? r.Height() : r.Width();
-      for (int32_t i = 0; i < n; ++i) {
+      const int32_t step = PixelStep(s);
+      for (int32_t i = 0; i < n; i += step) {
         s.SetPen({Blend(c0, c1, i, n), 0});
         if (horizontal) {
           s.MoveTo(r.Left, r.Top + i);
@@ -220,10 +232,11 @@ void TMVBackSurf::Draw(TMVSurface& s, const TRect& r, TMVDrawType target) const 
       int32_t n = r.Width() / 2;
       if (target == TMVDrawType::tdLab && hole > 0) n -= hole;
       TRect e = r;
-      for (int32_t i = 0; i < n; ++i) {
+      const int32_t step = PixelStep(s);
+      for (int32_t i = 0; i < n; i += step) {
         s.SetBrush({Blend(c0, c1, i, n), TBrushStyle::bsSolid});
         s.Ellipse(e);
-        e = e.Inflate(-1, -1);
+        e = e.Inflate(-step, -step);
       }
       break;
     }

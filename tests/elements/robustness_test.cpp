@@ -50,3 +50,24 @@ TEST(ElementRobustness, ExtremeStoredValuesLoadClampedAndDraw) {
       lab.DrawLabel(surface, {kMaxLength, -kMaxLength}, type, TMVFillType::ftFieldCounter);
   }
 }
+
+// Gradients draw one band per device pixel at most: on a 100 m label they
+// finish, and at 600 dpi the bands still leave no gap between them.
+TEST(ElementRobustness, GradientBandsFollowTheDevicePixels) {
+  for (const int32_t height : {3500, kMaxLength}) {
+    TMVCustomLab lab;
+    lab.Measure().SetRaw(6000, height);
+    lab.BackSurf().SetColorsRaw(0x0000FF, 0xFF0000, 0);
+    lab.BackSurf().SetStyleRaw(TMVBackStyle::biGradHor);
+    QImage image(20, 827, QImage::Format_ARGB32);  // 600 dpi over 35 mm
+    image.fill(Qt::white);
+    {
+      TMVPainterSurface surface(&image);
+      surface.SetMapping({0, 0}, {6000, height}, {0, 0}, {20, 827});
+      lab.DrawBackground(surface, {0, 0, 6000, height}, TMVDrawType::tdLab);
+    }
+    for (int y = 0; y < image.height(); ++y) ASSERT_NE(image.pixel(10, y) & 0xFFFFFF, 0xFFFFFFu) << y;
+    EXPECT_GT(qRed(image.pixel(10, 0)), 250);
+    EXPECT_GT(qBlue(image.pixel(10, image.height() - 1)), 245);
+  }
+}
