@@ -21,13 +21,14 @@ TColor Blend(TColor c0, TColor c1, int32_t i, int32_t n) {
                   channel(GetBValue(c0), GetBValue(c1)));
 }
 
-// Logical units one device pixel spans, rounded down: gradient steps closer
-// than a pixel only paint over each other, and on a huge label they are many.
-int32_t PixelStep(const TMVSurface& s) {
+// Logical units one device pixel spans along x and along y, rounded down:
+// gradient steps closer than a pixel only paint over each other, and on a
+// huge label they are many.
+TSize PixelStep(const TMVSurface& s) {
   constexpr int32_t kSpan = 1000;
   const TPoint a = s.DPtoLP({0, 0});
   const TPoint b = s.DPtoLP({kSpan, kSpan});
-  return std::max(1, std::min(std::abs(b.x - a.x), std::abs(b.y - a.y)) / kSpan);
+  return {std::max(1, std::abs(b.x - a.x) / kSpan), std::max(1, std::abs(b.y - a.y) / kSpan)};
 }
 
 // Points on the ends of the horizontal and vertical diameters of r.
@@ -213,7 +214,7 @@ void TMVBackSurf::Draw(TMVSurface& s, const TRect& r, TMVDrawType target) const 
     case TMVBackStyle::biGradVer: {
       const bool horizontal = FStyle == TMVBackStyle::biGradHor;
       const int32_t n = horizontal ? r.Height() : r.Width();
-      const int32_t step = PixelStep(s);
+      const int32_t step = horizontal ? PixelStep(s).cy : PixelStep(s).cx;
       for (int32_t i = 0; i < n; i += step) {
         s.SetPen({Blend(c0, c1, i, n), 0});
         if (horizontal) {
@@ -232,7 +233,8 @@ void TMVBackSurf::Draw(TMVSurface& s, const TRect& r, TMVDrawType target) const 
       int32_t n = r.Width() / 2;
       if (target == TMVDrawType::tdLab && hole > 0) n -= hole;
       TRect e = r;
-      const int32_t step = PixelStep(s);
+      // Each ellipse fills inside the last, so the coarser axis sets the step.
+      const int32_t step = std::max(PixelStep(s).cx, PixelStep(s).cy);
       for (int32_t i = 0; i < n; i += step) {
         s.SetBrush({Blend(c0, c1, i, n), TBrushStyle::bsSolid});
         s.Ellipse(e);

@@ -54,20 +54,33 @@ TEST(ElementRobustness, ExtremeStoredValuesLoadClampedAndDraw) {
 // Gradients draw one band per device pixel at most: on a 100 m label they
 // finish, and at 600 dpi the bands still leave no gap between them.
 TEST(ElementRobustness, GradientBandsFollowTheDevicePixels) {
-  for (const int32_t height : {3500, kMaxLength}) {
+  struct Case {
+    int line;
+    TMVBackStyle style;
+    TSize label;
+  };
+  const Case cases[] = {
+      {__LINE__, TMVBackStyle::biGradHor, {6000, 3500}},
+      {__LINE__, TMVBackStyle::biGradHor, {6000, kMaxLength}},
+      {__LINE__, TMVBackStyle::biGradVer, {kMaxLength, 10}},  // long and thin: the steps differ by axis
+  };
+  for (const Case& c : cases) {
+    const bool horizontal = c.style == TMVBackStyle::biGradHor;
     TMVCustomLab lab;
-    lab.Measure().SetRaw(6000, height);
+    lab.Measure().SetRaw(c.label.cx, c.label.cy);
     lab.BackSurf().SetColorsRaw(0x0000FF, 0xFF0000, 0);
-    lab.BackSurf().SetStyleRaw(TMVBackStyle::biGradHor);
-    QImage image(20, 827, QImage::Format_ARGB32);  // 600 dpi over 35 mm
+    lab.BackSurf().SetStyleRaw(c.style);
+    const int across = 827;  // 35 mm at 600 dpi
+    QImage image(horizontal ? 20 : across, horizontal ? across : 20, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
       TMVPainterSurface surface(&image);
-      surface.SetMapping({0, 0}, {6000, height}, {0, 0}, {20, 827});
-      lab.DrawBackground(surface, {0, 0, 6000, height}, TMVDrawType::tdLab);
+      surface.SetMapping({0, 0}, c.label, {0, 0}, {image.width(), image.height()});
+      lab.DrawBackground(surface, {0, 0, c.label.cx, c.label.cy}, TMVDrawType::tdLab);
     }
-    for (int y = 0; y < image.height(); ++y) ASSERT_NE(image.pixel(10, y) & 0xFFFFFF, 0xFFFFFFu) << y;
-    EXPECT_GT(qRed(image.pixel(10, 0)), 250);
-    EXPECT_GT(qBlue(image.pixel(10, image.height() - 1)), 245);
+    auto at = [&](int i) { return horizontal ? image.pixel(10, i) : image.pixel(i, 10); };
+    for (int i = 0; i < across; ++i) ASSERT_NE(at(i) & 0xFFFFFF, 0xFFFFFFu) << "line " << c.line << " at " << i;
+    EXPECT_GT(qRed(at(0)), 250) << "line " << c.line;
+    EXPECT_GT(qBlue(at(across - 1)), 245) << "line " << c.line;
   }
 }
