@@ -10,8 +10,10 @@
 #include "surface/qt_font.h"
 
 namespace {
-// Glyphs larger than this, in logical units or in pixels, are drawn as outlines.
+// Glyphs larger than this, in logical units or in pixels, or stretched
+// more in one direction than the other, are drawn as outlines.
 constexpr double kLargestRasterGlyph = 4096;
+constexpr double kLargestStretch = 4;
 
 QPointF ToQ(TPoint p) { return QPointF(p.x, p.y); }
 QRectF ToQ(const TRect& r) { return QRectF(r.Left, r.Top, r.Width(), r.Height()); }
@@ -120,6 +122,20 @@ TTextMetric TMVPainterSurface::TextMetrics() const {
   return tm;
 }
 
+// Qt rasterises each glyph into an image of its own, at the font's own size
+// where a fallback font cannot be turned: a corrupt font height would cost
+// gigabytes. Under a mapping that stretches one axis far more than the
+// other, the glyph rasteriser fails and Qt copies from a null bitmap. Such
+// text is filled as outlines, within the device only.
+bool TMVPainterSurface::NeedsOutlines(const QFont& font) const {
+  const QTransform t = FPainter->combinedTransform();
+  const double sx = std::hypot(t.m11(), t.m12());
+  const double sy = std::hypot(t.m21(), t.m22());
+  const double size = font.pixelSize();
+  return size > kLargestRasterGlyph || size * std::max(sx, sy) > kLargestRasterGlyph ||
+         std::max(sx, sy) > kLargestStretch * std::min(sx, sy);
+}
+
 void TMVPainterSurface::TextOut(int32_t x, int32_t y, const QString& text) {
   const QFont font = TextFont();
   const QFontMetricsF fm(font);
@@ -129,11 +145,7 @@ void TMVPainterSurface::TextOut(int32_t x, int32_t y, const QString& text) {
   if (FState.Brush.Style == TBrushStyle::bsSolid)
     FPainter->fillRect(QRectF(0, 0, fm.horizontalAdvance(text), fm.ascent() + fm.descent()),
                        ToQColor(FState.Brush.Color));
-  const double size = font.pixelSize();
-  if (std::max(size, size / DevicePixelInLogical()) > kLargestRasterGlyph) {
-    // Qt rasterises each glyph into an image of its own, at the font's own
-    // size where a fallback font cannot be turned: a corrupt font height
-    // would cost gigabytes. Outlines are filled within the device only.
+  if (NeedsOutlines(font)) {
     QPainterPath outline;
     outline.addText(QPointF(0, fm.ascent()), font, text);
     FPainter->setRenderHint(QPainter::Antialiasing, true);

@@ -90,6 +90,8 @@ class TMVPainterSurface final : public TMVSurface {
   void ApplyTransform();
   void ApplyClip();
   QFont TextFont() const;
+  // Whether text in this font, at the current transform, is drawn as outlines.
+  bool NeedsOutlines(const QFont& font) const;
   QPen MakePen() const;
   double DevicePixelInLogical() const;
   // Fills and outlines a closed figure given by its bounds, with the rules of

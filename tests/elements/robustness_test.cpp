@@ -12,6 +12,7 @@
 #include "elements/text.h"
 #include "model/custom_lab.h"
 #include "model/label_stream.h"
+#include "support/test_support.h"
 #include "surface/painter_surface.h"
 
 // Lengths no label can hold come back clamped from a file, and every kind
@@ -82,5 +83,28 @@ TEST(ElementRobustness, GradientBandsFollowTheDevicePixels) {
     for (int i = 0; i < across; ++i) ASSERT_NE(at(i) & 0xFFFFFF, 0xFFFFFFu) << "line " << c.line << " at " << i;
     EXPECT_GT(qRed(at(0)), 250) << "line " << c.line;
     EXPECT_GT(qBlue(at(across - 1)), 245) << "line " << c.line;
+  }
+}
+
+// Text under a mapping that stretches one axis far more than the other
+// draws (as outlines) instead of failing in the glyph rasteriser.
+TEST(ElementRobustness, TextUnderAStretchedMapping) {
+  RegisterElementKinds();
+  TMVCustomLab lab;
+  auto* text = lab.Create<TMVText>();
+  text->SetText(QStringLiteral("Stretched"));
+  text->SetAngle(270);
+  for (const TSize window : {TSize{19, 463752}, TSize{463752, 19}, TSize{6000, 3500}}) {
+    QImage image(48, 48, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+      TMVPainterSurface surface(&image);
+      surface.SetMapping({0, 0}, window, {0, 0}, {48, 48});
+      text->SetP1Raw({window.cx / 2, window.cy / 2});
+      text->Draw(surface, {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftNone);
+    }
+    if (window.cx == 6000) {
+      EXPECT_GT(InkIn(image, image.rect()), 0);
+    }
   }
 }

@@ -6,16 +6,33 @@
 #include "elements/label_render.h"
 #include "elements/paragraph.h"
 #include "elements/text.h"
+#include "model/binding/record_cursor.h"
 #include "model/front_end.h"
 
 namespace {
-// A document whose current record answers every field with its name and the
-// display format it was asked with.
-class TRecordLab : public TMVCustomLab {
- public:
-  QString FieldText(const QString& field, const QString& format, bool) const override {
-    return QStringLiteral("<%1|%2>").arg(field, format);
+// A table of one record: NAME "Widget", PRICE 12.5, NOTES "Fragile".
+class TOneRecord : public TMVRecordCursor {
+ protected:
+  std::vector<TColumn> DoOpen() override {
+    return {{QStringLiteral("NAME"), QStringLiteral("TEXT")},
+            {QStringLiteral("PRICE"), QStringLiteral("REAL")},
+            {QStringLiteral("NOTES"), QStringLiteral("TEXT")}};
   }
+  void DoClose() override {}
+  void DoRequery(bool) override {}
+  void DoFirst() override {}
+  void DoLast() override {}
+  int DoMoveBy(int) override { return 0; }
+  bool DoEof() const override { return false; }
+  bool DoBof() const override { return false; }
+  int DoRecordCount() override { return 1; }
+  int DoRecNo() const override { return 1; }
+  const TMVValue& DoValue(int index) override { return FValues.at(static_cast<size_t>(index)); }
+  void DoPost(bool, const std::vector<std::pair<int, TMVValue>>&) override {}
+  void DoDelete() override {}
+
+ private:
+  const std::vector<TMVValue> FValues{QStringLiteral("Widget"), 12.5, QStringLiteral("Fragile")};
 };
 
 class TScriptedFrontEnd : public TMVFrontEnd {
@@ -34,6 +51,10 @@ class TextValueTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterElementKinds();
+    table.SetName(QStringLiteral("PRODUCTS"));
+    table.Open();
+    lab.SetDataSet(&table);
+    lab.ExtractData = true;
     TMVCounter* counter = lab.AddCounter();
     counter->SetName(QStringLiteral("Serial"));
     counter->SetCounter(42);
@@ -54,7 +75,8 @@ class TextValueTest : public ::testing::Test {
     if constexpr (std::is_base_of_v<TMVShadowDataText, T>) e->SetDisplayFormat(QStringLiteral("0.00"));
     return e;
   }
-  TRecordLab lab;
+  TOneRecord table;
+  TMVCustomLab lab;
 };
 }  // namespace
 
@@ -63,7 +85,7 @@ TEST_F(TextValueTest, FixedTextShowsFieldCounterOrStoredText) {
   const auto L = TMVDrawType::tdLab;
   using F = TMVFillType;
   auto* field = Bound<TMVText>(QStringLiteral("PRICE"));
-  auto* counter = Bound<TMVText>(QStringLiteral("serial"));
+  auto* counter = Bound<TMVText>(QStringLiteral("serial"));  // counters match ignoring case
   struct Case {
     int line;
     TMVText* text;
@@ -72,15 +94,15 @@ TEST_F(TextValueTest, FixedTextShowsFieldCounterOrStoredText) {
     QString expected;
   };
   const Case cases[] = {
-      {__LINE__, field, P, F::ftField, QStringLiteral("<PRICE|0.00>")},
-      {__LINE__, field, P, F::ftFieldCounter, QStringLiteral("<PRICE|0.00>")},
+      {__LINE__, field, P, F::ftField, QStringLiteral("12.50")},  // through the display format
+      {__LINE__, field, P, F::ftFieldCounter, QStringLiteral("12.50")},
       {__LINE__, field, P, F::ftCounter, QStringLiteral("PRICE")},  // the field's display name
       {__LINE__, field, P, F::ftNone, QStringLiteral("PRICE")},
       {__LINE__, field, L, F::ftField, QStringLiteral("PRICE")},
       {__LINE__, counter, P, F::ftCounter, QStringLiteral("42")},
       {__LINE__, counter, P, F::ftFieldCounter, QStringLiteral("42")},
-      {__LINE__, counter, P, F::ftField, QStringLiteral("Serial")},  // the counter's own spelling
-      {__LINE__, counter, L, F::ftCounter, QStringLiteral("Serial")},
+      {__LINE__, counter, P, F::ftField, QStringLiteral("serial")},
+      {__LINE__, counter, L, F::ftCounter, QStringLiteral("serial")},
   };
   for (const Case& c : cases) EXPECT_EQ(Printed(c.text, c.type, c.fill), c.expected) << "line " << c.line;
 
@@ -106,7 +128,7 @@ TEST_F(TextValueTest, CompositeTextWrapsFieldsButNotCounters) {
   auto* field = Bound<TMVAddText>(QStringLiteral("NAME"));
   field->SetBefore(QStringLiteral("["));
   field->SetAfter(QStringLiteral("]"));
-  EXPECT_EQ(Printed(field, TMVDrawType::tdPrint, TMVFillType::ftField), QStringLiteral("[<NAME|0.00>]"));
+  EXPECT_EQ(Printed(field, TMVDrawType::tdPrint, TMVFillType::ftField), QStringLiteral("[Widget]"));
   EXPECT_EQ(Printed(field, TMVDrawType::tdLab, TMVFillType::ftField), QStringLiteral("[NAME]"));
   auto* counter = Bound<TMVAddText>(QStringLiteral("Serial"));
   EXPECT_EQ(Printed(counter, TMVDrawType::tdPrint, TMVFillType::ftCounter), QStringLiteral("42"));
@@ -155,7 +177,7 @@ TEST_F(TextValueTest, ParagraphPrintsTheRawFieldOnly) {
   auto* para = Bound<TMVParagraph>(QStringLiteral("NOTES"));
   para->SetP1Raw({0, 0});
   para->SetP2Raw({5000, 2000});
-  EXPECT_EQ(Printed(para, TMVDrawType::tdPrint, TMVFillType::ftField), QStringLiteral("<NOTES|>"));
+  EXPECT_EQ(Printed(para, TMVDrawType::tdPrint, TMVFillType::ftField), QStringLiteral("Fragile"));
   EXPECT_EQ(Printed(para, TMVDrawType::tdLab, TMVFillType::ftField), QStringLiteral("NOTES"));
   auto* counted = Bound<TMVParagraph>(QStringLiteral("Serial"));
   counted->SetP2Raw({5000, 2000});
