@@ -46,7 +46,7 @@ void TMVLanguageFile::Clear() {
   FLoaded = false;
 }
 
-QString TMVLanguageFile::Text(TMVText id) const {
+QString TMVLanguageFile::Text(TMVLangText id) const {
   const TMVTextKey& key = LanguageTextKey(id);
   return Read(QLatin1String(key.Section), QLatin1String(key.Key), QString::fromUtf8(key.English));
 }
@@ -65,7 +65,7 @@ std::vector<TMVLanguageEntry> ListLanguages(const QString& folder) {
   for (const QString& name : files) {
     TMVLanguageFile file;
     if (!file.Load(dir.filePath(name))) continue;
-    list.push_back({name, file.Text(TMVText::LanguageName)});
+    list.push_back({name, file.Text(TMVLangText::LanguageName)});
   }
   return list;
 }

@@ -19,7 +19,7 @@ class TMVLanguageFile {
   void Clear();
 
   // The file's value (an empty value stays empty), else the English text.
-  QString Text(TMVText id) const;
+  QString Text(TMVLangText id) const;
   // For keys made at run time (the inspector's "MVI" + property name). A value
   // in double quotes loses them, so that a text can keep leading and trailing
   // blanks.
@@ -59,7 +59,7 @@ class TMVLanguages {
   int CurrentIndex() const;
   const QString& CurrentFile() const { return FCurrentFile; }
   const TMVLanguageFile& Current() const { return FCurrent; }
-  QString Text(TMVText id) const { return FCurrent.Text(id); }
+  QString Text(TMVLangText id) const { return FCurrent.Text(id); }
 
  private:
   QString FFolder;

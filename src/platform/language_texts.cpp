@@ -11,7 +11,7 @@ constexpr const char* kMessages = "messages";
 constexpr const char* kError = "error";
 constexpr const char* kTabs = "tabs";
 
-using T = TMVText;
+using T = TMVLangText;
 
 // The keys and English texts of the program's language files; the defaults
 // keep their blanks, since callers append names and numbers to some of them.
@@ -287,11 +287,11 @@ constexpr std::array kTexts = {
 constexpr bool RowsFollowTheEnum() {
   for (std::size_t i = 0; i < kTexts.size(); ++i)
     if (static_cast<std::size_t>(kTexts[i].Id) != i) return false;
-  return kTexts.size() == static_cast<std::size_t>(TMVText::Count);
+  return kTexts.size() == static_cast<std::size_t>(TMVLangText::Count);
 }
-static_assert(RowsFollowTheEnum(), "every TMVText has its row, in enum order");
+static_assert(RowsFollowTheEnum(), "every TMVLangText has its row, in enum order");
 }  // namespace
 
-const TMVTextKey& LanguageTextKey(TMVText id) { return kTexts[static_cast<std::size_t>(id)]; }
+const TMVTextKey& LanguageTextKey(TMVLangText id) { return kTexts[static_cast<std::size_t>(id)]; }
 
 std::span<const TMVTextKey> LanguageTextKeys() { return kTexts; }

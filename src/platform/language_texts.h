@@ -2,7 +2,7 @@
 
 // Every text of the user interface that comes from a language file: its
 // section, its key and the built-in English text used when the file lacks
-// the key. Code names a text by its TMVText value; the key is written once,
+// the key. Code names a text by its TMVLangText value; the key is written once,
 // in the table behind LanguageTextKey.
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 // Named after the key; a key that serves two texts with different English
 // defaults has a second name for the second text.
-enum class TMVText : uint16_t {
+enum class TMVLangText : uint16_t {
   // language
   LanguageName,
   LanguageHelpFile,
@@ -287,12 +287,12 @@ enum class TMVText : uint16_t {
 };
 
 struct TMVTextKey {
-  TMVText Id;
+  TMVLangText Id;
   const char* Section;
   const char* Key;
   const char* English;  // UTF-8
 };
 
-const TMVTextKey& LanguageTextKey(TMVText id);
+const TMVTextKey& LanguageTextKey(TMVLangText id);
 // The whole table, in the order the main window reads it.
 std::span<const TMVTextKey> LanguageTextKeys();

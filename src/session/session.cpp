@@ -32,10 +32,10 @@ void TMVSession::Start(const QString& programDir, const QString& dataRoot, TDMUs
 
 void TMVSession::ConnectCatalogue(TDMUserLink* userLink) {
   FData = std::make_unique<TDM>(FEnvironment.Folders().DataDir, userLink);
-  FData->Texts().ErrorOpenTable = FLanguages.Text(TMVText::MVEerroropentable);
+  FData->Texts().ErrorOpenTable = FLanguages.Text(TMVLangText::MVEerroropentable);
   FConnected = FData->ConectaDatosSqlite();
   if (!FConnected) {
-    FErrors << FLanguages.Text(TMVText::ndata);
+    FErrors << FLanguages.Text(TMVLangText::ndata);
     return;
   }
   FData->CargaDatos(FLab.Datasets());

@@ -42,21 +42,21 @@ TEST(LanguageFile, TextsComeFromTheFileElseInEnglish) {
   ASSERT_TRUE(file.Load(path));
   const struct {
     int line;
-    TMVText id;
+    TMVLangText id;
     QString expected;
   } cases[] = {
-      {__LINE__, TMVText::MVTobtext, QStringLiteral("Texto")},  // keys and sections without case
-      {__LINE__, TMVText::MVTobline, QStringLiteral("L\u00EDnea")},
-      {__LINE__, TMVText::MVTobrect, QString()},  // present but empty: no default
-      {__LINE__, TMVText::MVTfoaskdeletefield, QStringLiteral(" Y SUS DATOS ")},
-      {__LINE__, TMVText::ndata, QStringLiteral("Fallo")},  // one key, two texts
-      {__LINE__, TMVText::ndataCompact, QStringLiteral("Fallo")},
-      {__LINE__, TMVText::MVMsavechange, QStringLiteral("\u00BFGuardar %s ?")},
-      {__LINE__, TMVText::MVTobsymbol, QStringLiteral("Symbol")},  // missing key
-      {__LINE__, TMVText::MVTszspacehorz, QStringLiteral("Space horizontally")},
-      {__LINE__, TMVText::MVTszspacehorzVertical, QStringLiteral("Space vertically")},
-      {__LINE__, TMVText::LanguageName, QStringLiteral("english")},  // no section "language"
-      {__LINE__, TMVText::MVTfotableexists, QStringLiteral(": TABLE NAME ALREADY EXISTS")},
+      {__LINE__, TMVLangText::MVTobtext, QStringLiteral("Texto")},  // keys and sections without case
+      {__LINE__, TMVLangText::MVTobline, QStringLiteral("L\u00EDnea")},
+      {__LINE__, TMVLangText::MVTobrect, QString()},  // present but empty: no default
+      {__LINE__, TMVLangText::MVTfoaskdeletefield, QStringLiteral(" Y SUS DATOS ")},
+      {__LINE__, TMVLangText::ndata, QStringLiteral("Fallo")},  // one key, two texts
+      {__LINE__, TMVLangText::ndataCompact, QStringLiteral("Fallo")},
+      {__LINE__, TMVLangText::MVMsavechange, QStringLiteral("\u00BFGuardar %s ?")},
+      {__LINE__, TMVLangText::MVTobsymbol, QStringLiteral("Symbol")},  // missing key
+      {__LINE__, TMVLangText::MVTszspacehorz, QStringLiteral("Space horizontally")},
+      {__LINE__, TMVLangText::MVTszspacehorzVertical, QStringLiteral("Space vertically")},
+      {__LINE__, TMVLangText::LanguageName, QStringLiteral("english")},  // no section "language"
+      {__LINE__, TMVLangText::MVTfotableexists, QStringLiteral(": TABLE NAME ALREADY EXISTS")},
   };
   for (const auto& c : cases) EXPECT_EQ(file.Text(c.id), c.expected) << "line " << c.line;
   EXPECT_EQ(file.Read(QStringLiteral("inspector"), QStringLiteral("MVIAngle"), QStringLiteral("Angle")),
@@ -68,8 +68,8 @@ TEST(LanguageFile, TextsComeFromTheFileElseInEnglish) {
   for (const TMVTextKey& key : LanguageTextKeys())
     EXPECT_EQ(missing.Text(key.Id), QString::fromUtf8(key.English)) << key.Key;
   // The filter join list must tell its two entries apart.
-  EXPECT_EQ(missing.Text(TMVText::MVTLogicalAnd), QStringLiteral("AND"));
-  EXPECT_EQ(missing.Text(TMVText::MVTLogicalOr), QStringLiteral("OR"));
+  EXPECT_EQ(missing.Text(TMVLangText::MVTLogicalAnd), QStringLiteral("AND"));
+  EXPECT_EQ(missing.Text(TMVLangText::MVTLogicalOr), QStringLiteral("OR"));
 }
 
 TEST(LanguageFile, ListHoldsTheReadableFilesOfTheFolderOnly) {
@@ -102,21 +102,21 @@ TEST(LanguageFile, SelectingTheCurrentLanguageReadsNothing) {
   TMVLanguages languages;
   languages.Open(dir.path(), QStringLiteral("a.ini"));
   EXPECT_EQ(languages.CurrentIndex(), 0);
-  EXPECT_EQ(languages.Text(TMVText::MVTobtext), QStringLiteral("first"));
+  EXPECT_EQ(languages.Text(TMVLangText::MVTobtext), QStringLiteral("first"));
 
   WriteAll(d.filePath(QStringLiteral("a.ini")), "[translate]\nMVTobtext=changed on disk\n");
   EXPECT_FALSE(languages.Select(QStringLiteral("A.INI")));
-  EXPECT_EQ(languages.Text(TMVText::MVTobtext), QStringLiteral("first"));
+  EXPECT_EQ(languages.Text(TMVLangText::MVTobtext), QStringLiteral("first"));
 
   EXPECT_TRUE(languages.Select(QStringLiteral("b.ini")));
   EXPECT_EQ(languages.CurrentIndex(), 1);
-  EXPECT_EQ(languages.Text(TMVText::MVTobtext), QStringLiteral("other"));
+  EXPECT_EQ(languages.Text(TMVLangText::MVTobtext), QStringLiteral("other"));
   EXPECT_EQ(languages.Current().Path(), d.filePath(QStringLiteral("b.ini")));
 
   // A language file that has gone leaves every text in English.
   EXPECT_TRUE(languages.Select(QStringLiteral("gone.ini")));
   EXPECT_EQ(languages.CurrentIndex(), -1);
-  EXPECT_EQ(languages.Text(TMVText::MVTobtext), QStringLiteral("Text"));
+  EXPECT_EQ(languages.Text(TMVLangText::MVTobtext), QStringLiteral("Text"));
 }
 
 // The shipped files hold every key of the table, and nothing else.

@@ -63,9 +63,9 @@ TEST(Session, ChosenLanguageAndAnUnusableDataFolder) {
     TMVSession session(lab);
     session.Start(QString(), data.path());
     EXPECT_EQ(session.Languages().CurrentFile(), QStringLiteral("marvik-es.ini"));
-    EXPECT_NE(session.Languages().Text(TMVText::MVTfiopen), QStringLiteral("Open"));
+    EXPECT_NE(session.Languages().Text(TMVLangText::MVTfiopen), QStringLiteral("Open"));
     EXPECT_TRUE(session.SelectLanguage(QStringLiteral("marvik-en.ini")));
-    EXPECT_EQ(session.Languages().Text(TMVText::MVTfiopen), QStringLiteral("Open"));
+    EXPECT_EQ(session.Languages().Text(TMVLangText::MVTfiopen), QStringLiteral("Open"));
     EXPECT_FALSE(session.SelectLanguage(QStringLiteral("marvik-en.ini")));
     session.Shutdown();
   }
