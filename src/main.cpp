@@ -4,6 +4,10 @@
 #include <cstdio>
 
 #include "app/main_window.h"
+#if __has_include("elements/element_kinds.h")
+#include "elements/element_kinds.h"
+#define MARVIK_HAS_ELEMENT_KINDS 1
+#endif
 #include "platform/environment.h"
 #include "platform/version.h"
 
@@ -12,6 +16,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("marvik"));
   QApplication::setApplicationDisplayName(QLatin1String(kProgramTitle));
 
+#ifdef MARVIK_HAS_ELEMENT_KINDS
+  RegisterElementKinds();
+#endif
   TMVEnvironment environment;
   environment.Start(QApplication::applicationDirPath());
   for (const QString& problem : environment.Errors()) std::fprintf(stderr, "marvik: %s\n", qPrintable(problem));

@@ -1,26 +1,114 @@
 #include "app/main_window.h"
 
-#include <QLabel>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
+#include "app/design_commands.h"
+#include "app/file_commands.h"
+#include "app/main_prompts.h"
+#include "app/status_panels.h"
+#include "app/zoom_commands.h"
+#include "editor/captions.h"
+#include "editor/custom_editor.h"
+#include "model/custom_lab.h"
 #include "platform/environment.h"
 #include "platform/version.h"
 
-TFMain::TFMain(TMVEnvironment& environment, QWidget* parent) : QMainWindow(parent), FEnvironment(environment) {
-  setWindowTitle(QStringLiteral("Untitled.eti - ") + QLatin1String(kProgramTitle));
+namespace {
+// Start values of the main window's editor.
+constexpr double kGridStep = 10.0;
+constexpr uint16_t kRulerSize = 22;
+}  // namespace
+
+TFMain::TFMain(TMVEnvironment& environment, QWidget* parent, std::unique_ptr<TFMainPrompts> prompts)
+    : QMainWindow(parent),
+      FEnvironment(environment),
+      FPrompts(prompts ? std::move(prompts) : std::make_unique<TDialogPrompts>(this)),
+      FLab(std::make_unique<TMVCustomLab>()) {
   resize(1024, 720);
-  QMenu* file = menuBar()->addMenu(tr("&File"));
-  QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
-  quit->setShortcut(QKeySequence::Quit);
-  setCentralWidget(new QWidget(this));
-  FVersionPanel = new QLabel(QLatin1String(kProgramTitle), this);
-  statusBar()->addWidget(FVersionPanel);
+  const TMVDataFolders& folders = environment.Folders();
+  FLab->ImagesDir = folders.ImagesDir;
+  FLab->LabelDefs = folders.LabelDefs;
+  FLab->MarkEmptyImage = false;
+  FLab->UseUnicodeEditor = false;
+
+  FSplitter = new QSplitter(Qt::Horizontal, this);
+  FEditor = new TMVEditor(FSplitter);
+  FEditor->setObjectName(QStringLiteral("MVEditor"));
+  FEditor->SetMarvik(FLab.get());
+  FEditor->SetColor(clSilver);
+  FEditor->Grid().SetColor(clRed);
+  FEditor->Grid().SetIncX(kGridStep);
+  FEditor->Grid().SetIncY(kGridStep);
+  FEditor->Rulers().SetSize(kRulerSize);
+  FEditor->Rulers().SetStyle(TMVRulerStyle::rsStyle02);
+  FSplitter->addWidget(FEditor);
+  setCentralWidget(FSplitter);
+
+  FStatus = std::make_unique<TStatusPanels>(statusBar());
+  FStatus->SetLanguage(Caption("language", "name", "english"));
+  FStatus->SetFilterName(Caption("translate", "MVTNoFilter", "Not filtered"));
+  FEditor->OnLabelMouseMove = [this](TMVCustomEditor*, int, int, float x, float y) {
+    FStatus->ShowPointer(x, y, FLab->Units());
+  };
+
+  QMenu* fileMenu = menuBar()->addMenu(QLatin1String(kProgramTitle));
+  QMenu* viewMenu = menuBar()->addMenu(Caption("tabs", "MVAView", "View"));
+  QMenu* designMenu = menuBar()->addMenu(Caption("tabs", "MVADesign", "Design"));
+  FFileCommands = new TFileCommands(*this, fileMenu);
+  FZoomCommands = new TZoomCommands(*this, viewMenu);
+  FDesignCommands = new TDesignCommands(*this, designMenu);
+  QToolBar* ribbon = addToolBar(Caption("tabs", "MVAInsert", "Insert"));
+  ribbon->setObjectName(QStringLiteral("Ribbon"));
+  ribbon->setMovable(false);
+  ribbon->addActions({FFileCommands->FileNew, FFileCommands->FileOpen, FFileCommands->FileSave});
+  ribbon->addSeparator();
+  ribbon->addWidget(FZoomCommands->ZoomAction());
+
+  ApplyOptions();
+  SetFileName(UntitledName());
   if (!FEnvironment.Errors().isEmpty()) QTimer::singleShot(0, this, &TFMain::ShowStartupProblems);
 }
 
-void TFMain::ShowStartupProblems() {
-  QMessageBox::warning(this, QLatin1String(kProgramTitle), FEnvironment.Errors().join(QLatin1Char('\n')));
+TFMain::~TFMain() {
+  // The rulers' size display is kept in the options.
+  TMVProgramOptions& options = FEnvironment.Options();
+  options.ShowObjectSize = FEditor->Rulers().ShowSize();
+  options.ShowObjectColor = FEditor->Rulers().SizeColor();
+  FEditor->ForgetMarvik();
+  FLab->SetEditor(nullptr);
 }
+
+void TFMain::ApplyOptions() {
+  const TMVProgramOptions& options = FEnvironment.Options();
+  FEditor->Rulers().SetShowSize(options.ShowObjectSize);
+  FEditor->Rulers().SetSizeColor(options.ShowObjectColor);
+}
+
+QString TFMain::UntitledName() const { return Caption("translate", "MVTfountitled", "Untitled.eti"); }
+
+void TFMain::SetFileName(const QString& fileName) {
+  FFileName = fileName;
+  setWindowTitle(QStringLiteral("%1 - %2").arg(QLatin1String(kProgramTitle), QFileInfo(fileName).fileName()));
+  ShowLabelStatus();
+}
+
+void TFMain::ShowLabelStatus() {
+  FStatus->ShowLabel(*FLab);
+  FDesignCommands->ShowUnits();
+}
+
+void TFMain::closeEvent(QCloseEvent* event) {
+  if (FFileCommands->SaveChangesCheck())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TFMain::ShowStartupProblems() { FPrompts->ShowError(FEnvironment.Errors().join(QLatin1Char('\n'))); }

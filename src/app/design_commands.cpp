@@ -1,0 +1,48 @@
+#include "app/design_commands.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+#include "app/command.h"
+#include "app/main_window.h"
+#include "editor/custom_editor.h"
+#include "editor/prop_editor.h"
+#include "model/custom_lab.h"
+
+namespace {
+constexpr std::array<TMVCommandSpec, 3> kUnitCommands{{
+    {"UnitsMM", "translate", "MVTunmm", "Millimeters"},
+    {"UnitsCM", "translate", "MVTuncm", "Centimeters"},
+    {"UnitsINCH", "translate", "MVTuninch", "Inches"},
+}};
+// The unit each command sets, in the order above.
+constexpr std::array kUnits{TMVUnits::unMM, TMVUnits::unCM, TMVUnits::unINCH};
+
+constexpr TMVCommandSpec kConfEditor{"ConfEditor", "translate", "MVTcfeditor", "&Editor properties"};
+}  // namespace
+
+TDesignCommands::TDesignCommands(TFMain& main, QMenu* menu) : QObject(&main), FMain(main) {
+  QAction* confEditor = MakeCommand(kConfEditor, &main);
+  menu->addAction(confEditor);
+  connect(confEditor, &QAction::triggered, this, [this] { TFPropEditor(FMain.MVEditor(), &FMain).exec(); });
+  menu->addSeparator();
+  auto* group = new QActionGroup(this);
+  for (size_t i = 0; i < FUnits.size(); ++i) {
+    QAction* action = MakeCommand(kUnitCommands[i], &main);
+    action->setCheckable(true);
+    group->addAction(action);
+    menu->addAction(action);
+    connect(action, &QAction::triggered, this, [this, i] {
+      FMain.MVLab().SetUnits(kUnits[i]);
+      FMain.MVEditor().UpdateEditor(false);
+      FMain.ShowLabelStatus();
+    });
+    FUnits[i] = action;
+  }
+  ShowUnits();
+}
+
+void TDesignCommands::ShowUnits() {
+  const auto it = std::ranges::find(kUnits, FMain.MVLab().Units());
+  FUnits[static_cast<size_t>(it - kUnits.begin())]->setChecked(true);
+}

@@ -1,0 +1,236 @@
+#pragma once
+
+// The design editor: shows one label document at a zoom between two rulers,
+// paints it from three cached layers (background, elements, selection) and
+// is the document's editor link. TMVEditor is the form the main window uses.
+
+#include <QFrame>
+#include <functional>
+#include <vector>
+
+#include "editor/editor_types.h"
+#include "editor/grid.h"
+#include "editor/rulers.h"
+#include "model/editor_link.h"
+#include "surface/picture.h"
+
+class QScrollArea;
+class TMVBackLab;
+class TMVCustomLab;
+class TMVCustomLayout;
+class TMVLeftRuler;
+class TMVMargin;
+class TMVTopRuler;
+
+// How many times each layer was recorded, for tests and measurements.
+struct TMVLayerRecordings {
+  int Background = 0;
+  int Elements = 0;
+  int Selection = 0;
+};
+
+class TMVCustomEditor : public QFrame, public TMVEditorLink {
+  Q_OBJECT
+
+ public:
+  explicit TMVCustomEditor(QWidget* parent = nullptr);
+  ~TMVCustomEditor() override;
+
+  // The document, not owned. SetMarvik ignores none and the same document.
+  TMVCustomLab* Marvik() const { return FLab; }
+  void SetMarvik(TMVCustomLab* lab);
+  // The document is going away: stop drawing and forget it.
+  void ForgetMarvik();
+
+  // Screen pixels per inch, read from the screen at creation.
+  int DPIX() const { return FDPIX; }
+  int DPIY() const { return FDPIY; }
+  void SetScreenResolution(int dpiX, int dpiY);
+
+  // Published properties.
+  void SetShowMarks(bool value);
+  void SetMarkColor(TColor value);
+  TMVDrawTool DrawTool() const { return FDrawTool; }
+  void SetDrawTool(TMVDrawTool tool);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor value);
+  bool AllowEdit() const { return FAllowEdit; }
+  void SetAllowEdit(bool value);
+  TMVGrid& Grid() { return FGrid; }
+  const TMVGrid& Grid() const { return FGrid; }
+  TMVSnap Snap() const { return FSnap; }
+  void SetSnap(TMVSnap value) { FSnap = value; }
+  TMVZoom Zoom() const { return FZoom; }
+  void SetZoom(TMVZoom zoom);
+  TMVRulers& Rulers() { return FRulers; }
+  const TMVRulers& Rulers() const { return FRulers; }
+  TMVineMove LineMove() const { return FLineMove; }
+  void SetLineMove(TMVineMove value) { FLineMove = value; }
+  bool ShowLines() const { return FShowLines; }
+  void SetShowLines(bool value) { FShowLines = value; }
+  TMVSelectStyle SelectStyle() const { return FSelectStyle; }
+  void SetSelectStyle(TMVSelectStyle value);
+  TColor SelColor() const { return FSelColor; }
+  void SetSelColor(TColor value);
+  TColor SelMultiColor() const { return FSelMultiColor; }
+  void SetSelMultiColor(TColor value) { FSelMultiColor = value; }
+  TMVAction Action() const { return FAction; }
+  // The scale factor, 1.0 = real size.
+  double Scale() const { return F; }
+
+  // Drawing is suspended (and undo grouped) between BeginUpdate and EndUpdate.
+  void BeginUpdate();
+  void EndUpdate(bool inspect = false);
+  bool IsDrawing() const override { return FDraw; }
+  void UpdateEditor(bool inspect) override;
+  // Asks for the canvas to be repainted.
+  void Paint();
+  // Rebuilds the flagged layers and composes the canvas bitmap now.
+  void ComposeFrame();
+  // Marks layers for rebuilding at the next frame.
+  void MarkLayers(bool elements, bool selection);
+  const TMVLayerRecordings& Recordings() const { return FRecordings; }
+
+  // Pixel -> label position in the document's unit.
+  float WorldX(int32_t xs) const;
+  float WorldY(int32_t ys) const;
+
+  // Selection: an ordered list, the first entry is the primary element.
+  void AddToSelection(TMVElement* element);
+  bool DeleteFromSelection(TMVElement* element);
+  void ClearSelection() override;
+  void SetSelect(TMVElement* element);
+  int GetSelectedCount() const { return static_cast<int>(ElementsSelected.size()); }
+  TMVElement* GetSelect() const { return ElementsSelected.empty() ? nullptr : ElementsSelected.front(); }
+  // 1-based; nullptr outside 1 ... count.
+  TMVElement* GetSelected(int n) const;
+
+  // Marks that elements queue while they draw: handles and line ends of the
+  // selection, and the references of the line tools (canvas pixels).
+  void AddSelectMark(const TMvSel& mark) { FSelectArray.push_back(mark); }
+  void AddRefMark(const TMvSel& mark);
+  const std::vector<TMvSel>& SelectMarks() const { return FSelectArray; }
+  const std::vector<TMvSel>& RefMarks() const { return FRefArray; }
+  const std::vector<TMvSim>& DataMarks(bool selected) const { return selected ? FSymbolSelArray : FSymbolArray; }
+
+  // Child controls.
+  TMVBackLab* BackLab() const { return FBackLab; }
+  TMVTopRuler* TopRuler() const { return FTopRuler; }
+  TMVLeftRuler* LeftRuler() const { return FLeftRuler; }
+  QScrollArea* Scroller() const { return FScroll; }
+  // The scroll box's client size without scroll bars, which the fit modes fill.
+  TSize ScrollClientSize() const;
+  // Places rulers and scroll box after a change of the rulers' size or visibility.
+  void LayoutControls();
+
+  // The mouse moved to canvas pixel (x, y).
+  void LabelMouseMove(int x, int y);
+
+  // Events, sender first.
+  std::function<void(TMVCustomEditor*, int x, int y, float xValue, float yValue)> OnLabelMouseMove;
+  std::function<void(TMVCustomEditor*, TMVDrawTool oldTool, TMVDrawTool newTool)> OnChangeDrawTool;
+  std::function<void(TMVCustomEditor*)> OnSelect;
+  std::function<void(TMVCustomEditor*)> OnSelectChange;
+
+  // The document's editor link.
+  void RequestRepaint(int kind, bool redraw, const QString& propName) override;
+  void LabelSizeChanged() override;
+  int32_t LabelToPixelX(int32_t x) const override;
+  int32_t LabelToPixelY(int32_t y) const override;
+  int32_t PixelToLabelX(int32_t px) const override;
+  int32_t PixelToLabelY(int32_t py) const override;
+  TSize CanvasSize() const override { return FCanvas; }
+  bool SnapsToGrid() const override { return FSnap == TMVSnap::snGrid; }
+  int32_t GridStepX() const override { return FGrid.IncXRaw(); }
+  int32_t GridStepY() const override { return FGrid.IncYRaw(); }
+  void Select(TMVElement* element) override { SetSelect(element); }
+  void Unselect(TMVElement* element) override { DeleteFromSelection(element); }
+  int SelectedCount() const override { return GetSelectedCount(); }
+  void DrawSelectionMarks(TMVElement& element, TMVSurface& surface, const TMVSelectionMarks& marks) override;
+  bool ShowMarks() const override { return FShowMarks; }
+  TColor MarkColor() const override { return FMarkColor; }
+  void ShowGuideMarkers(bool show) override { FRulers.SetShowAlign(show); }
+  void MoveGuideMarkers(int32_t alignX, int32_t alignY) override;
+  void ClearRulerSelection() override { FRulers.Data().SetCoorSelect(0, 0, 0, 0); }
+  TMVEditorFileSettings FileSettings() const override;
+  void ApplyFileSettings(const TMVEditorFileSettings& settings) override;
+  TColor BackgroundColor() const override { return FColor; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Canvas size and scale for the zoom; scroll positions back to 0.
+  void RecomputeCanvas();
+  void RebuildLayers();
+  void RecordBackground();
+  void RecordElements();
+  void RecordSelection();
+  void DrawMarkers(QImage& target, bool selected) const;
+  // The primary element's box on the rulers; none unless exactly one is selected.
+  void ShowSelectionOnRulers();
+  void SyncRulerUnits();
+  void ClearLineReferences();
+  void ChooseDragMode();
+  void RaiseSelectChange();
+  // The rulers' guide drag: begins, moves a guide, ends.
+  void GuideDragBegins();
+  void GuideMoved();
+  void GuideDragEnds();
+
+  TMVCustomLab* FLab = nullptr;
+  bool FDraw = true;
+  double F = 1.0;
+  int FDPIX;
+  int FDPIY;
+  TSize FCanvas{300, 200};
+  TMVRulers FRulers;
+  TMVGrid FGrid;
+  TMVSnap FSnap = TMVSnap::snNone;
+  TMVZoom FZoom = TMVZoom::zm100;
+  TMVDrawTool FDrawTool = TMVDrawTool::dwSelection;
+  TMVineMove FLineMove = TMVineMove::lmNone;
+  TMVAction FAction = TMVAction::acNone;
+  bool FAllowEdit = true;
+  bool FShowLines = false;
+  TColor FColor = clWindow;
+  TColor FSelColor = clRed;
+  TColor FSelMultiColor = 0x808080;
+  TColor FMarkColor = 16748083;
+  bool FShowMarks = true;
+  TMVSelectStyle FSelectStyle = TMVSelectStyle::ssRect;
+  TMVCustomLayout* FSelectLayout = nullptr;
+
+  QScrollArea* FScroll = nullptr;
+  QWidget* FScrollContent = nullptr;
+  TMVBackLab* FBackLab = nullptr;
+  TMVMargin* FBotMargin = nullptr;
+  TMVMargin* FRightMargin = nullptr;
+  TMVTopRuler* FTopRuler = nullptr;
+  TMVLeftRuler* FLeftRuler = nullptr;
+
+  // The three layers, and below the selection the background and the
+  // elements already composed with their data markers.
+  TMVPicture EMFBack;
+  TMVPicture EMFEle;
+  TMVPicture EMFSel;
+  QImage FUnderSelection;
+  TMVSurface* FLabCanvas = nullptr;
+  bool FPaintEle = true;
+  bool FPaintSel = true;
+  bool FScreenDirty = true;
+  TMVLayerRecordings FRecordings;
+
+  std::vector<TMvSel> FSelectArray;
+  std::vector<TMvSel> FRefArray;
+  std::vector<TMvSim> FSymbolArray;
+  std::vector<TMvSim> FSymbolSelArray;
+  std::vector<TMVElement*> ElementsSelected;
+};
+
+class TMVEditor : public TMVCustomEditor {
+  Q_OBJECT
+
+ public:
+  using TMVCustomEditor::TMVCustomEditor;
+};

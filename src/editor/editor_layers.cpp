@@ -1,0 +1,222 @@
+// The editor's three layers and the composition of a frame. Each layer is
+// a recorded picture rebuilt only when its flag is set; the background and
+// the elements are kept composed below the selection, so a frame that only
+// changes the selection replays nothing but the selection layer.
+
+#include <QPainter>
+#include <cstring>
+
+#include "editor/back_lab.h"
+#include "editor/custom_editor.h"
+#include "model/custom_lab.h"
+#include "model/custom_layout.h"
+#include "model/element.h"
+#include "surface/surface.h"
+
+void TMVCustomEditor::MarkLayers(bool elements, bool selection) {
+  FPaintEle = FPaintEle || elements;
+  FPaintSel = FPaintSel || selection;
+  Paint();
+}
+
+void TMVCustomEditor::Paint() {
+  FScreenDirty = true;
+  if (FDraw) FBackLab->update();
+}
+
+void TMVCustomEditor::RequestRepaint(int kind, bool, const QString&) {
+  // Every request repaints at the next frame, which also refreshes the canvas
+  // bitmap that kinds 4, 5 and 6 ask for.
+  switch (kind) {
+    case 0:
+      if (FLab) FLab->BackSurf().FNeedPaint = true;
+      MarkLayers(true, true);
+      break;
+    case 1:
+      if (FLab) FLab->BackSurf().FNeedPaint = true;
+      Paint();
+      break;
+    case 2:
+    case 4:
+      MarkLayers(true, false);
+      break;
+    case 3:
+    case 5:
+      MarkLayers(false, true);
+      break;
+    default:
+      MarkLayers(true, true);
+      break;
+  }
+}
+
+void TMVCustomEditor::UpdateEditor(bool) {
+  Paint();
+  ComposeFrame();
+  SyncRulerUnits();
+  ChooseDragMode();
+  ShowSelectionOnRulers();
+}
+
+void TMVCustomEditor::ComposeFrame() {
+  if (!FDraw || !FScreenDirty) return;
+  QImage& screen = FBackLab->BackScreen();
+  if (!FLab) {
+    screen.fill(Qt::white);
+    FScreenDirty = false;
+    return;
+  }
+  RebuildLayers();
+  // The bitmap is reused from frame to frame; only its pixels are copied.
+  if (screen.size() == FUnderSelection.size() && screen.format() == FUnderSelection.format())
+    std::memcpy(screen.bits(), FUnderSelection.constBits(), static_cast<size_t>(FUnderSelection.sizeInBytes()));
+  else
+    screen = FUnderSelection.copy();
+  QPainter p(&screen);
+  p.drawPicture(0, 0, EMFSel.Recording());
+  const std::array<QImage, 10>& images = FBackLab->ImgHandles();
+  for (const TMvSim& m : FSymbolSelArray) p.drawImage(m.Pos.x, m.Pos.y, images[3]);
+  const bool several = GetSelectedCount() > 1;
+  for (const TMvSel& h : FSelectArray) {
+    if (h.Tipo == 1) {
+      const QImage& end = images[several ? 4 : 1];
+      p.drawImage(h.Pos1.x - 3, h.Pos1.y - 3, end);
+      p.drawImage(h.Pos2.x - 3, h.Pos2.y - 3, end);
+    } else if (h.Tipo == 2 || h.Tipo == 3) {
+      const QImage& square = images[h.Tipo == 2 ? 0 : 2];
+      p.drawImage(h.Pos1.x, h.Pos1.y, square);
+      p.drawImage(h.Pos2.x, h.Pos2.y, square);
+    }
+  }
+  for (const TMvSel& r : FRefArray) {
+    if (r.Tipo < 1 || r.Tipo > 5) continue;
+    const QImage& image = images[r.Tipo + 4];
+    p.drawImage(r.Pos1.x - 3, r.Pos1.y - 3, image);
+    p.drawImage(r.Pos2.x - 3, r.Pos2.y - 3, image);
+  }
+  FScreenDirty = false;
+}
+
+void TMVCustomEditor::RebuildLayers() {
+  TMVBackSurf& back = FLab->BackSurf();
+  FLab->SetCurDrawType(TMVDrawType::tdLab);
+  const QSize canvas(FCanvas.cx, FCanvas.cy);
+  bool under = FUnderSelection.size() != canvas;
+  if (back.FNeedPaint) {
+    RecordBackground();
+    back.FNeedPaint = false;
+    under = true;
+  }
+  if (FPaintEle) {
+    RecordElements();
+    FPaintEle = false;
+    under = true;
+  }
+  if (FPaintSel) {
+    RecordSelection();
+    FPaintSel = false;
+    ShowSelectionOnRulers();
+  }
+  if (!under) return;
+  if (FUnderSelection.size() != canvas) FUnderSelection = QImage(canvas, QImage::Format_RGB32);
+  FUnderSelection.fill(Qt::white);
+  QPainter p(&FUnderSelection);
+  p.drawPicture(0, 0, EMFBack.Recording());
+  p.drawPicture(0, 0, EMFEle.Recording());
+  for (const TMvSim& m : FSymbolArray) p.drawImage(m.Pos.x, m.Pos.y, FBackLab->ImgHandles()[3]);
+}
+
+void TMVCustomEditor::RecordBackground() {
+  // One pixel larger than the canvas, so figures that leave out their right
+  // and bottom edges still reach the canvas's last pixel.
+  EMFBack = TMVPicture(FCanvas.cx + 1, FCanvas.cy + 1);
+  const auto surface = EMFBack.Record();
+  FLab->DrawBackground(*surface, {0, 0, FCanvas.cx, FCanvas.cy}, TMVDrawType::tdLab);
+  ++FRecordings.Background;
+}
+
+void TMVCustomEditor::RecordElements() {
+  FSymbolArray.clear();
+  const TSize label{FLab->Measure().WidthRaw(), FLab->Measure().HeightRaw()};
+  EMFEle = TMVPicture(FCanvas.cx, FCanvas.cy);
+  const auto surface = EMFEle.Record();
+  surface->SetMapping({0, 0}, label, {0, 0}, FCanvas);
+  FLabCanvas = surface.get();
+  FGrid.Draw(*surface, label);
+  FLab->DrawFrame(*surface, {0, 0, label.cx, label.cy});
+  const TMVBackSurf& back = FLab->BackSurf();
+  if (back.ShowAlign() && !back.FDrawAlign) back.DrawGuides(*surface);
+  FLab->DrawElements(*surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
+  FLabCanvas = nullptr;
+  ++FRecordings.Elements;
+}
+
+void TMVCustomEditor::RecordSelection() {
+  // Handles and references are queued again by the selected elements.
+  FSelectArray.clear();
+  FRefArray.clear();
+  FSymbolSelArray.clear();
+  FBackLab->R = {};
+  const TSize label{FLab->Measure().WidthRaw(), FLab->Measure().HeightRaw()};
+  EMFSel = TMVPicture(FCanvas.cx, FCanvas.cy);
+  const auto surface = EMFSel.Record();
+  surface->SetMapping({0, 0}, label, {0, 0}, FCanvas);
+  FLabCanvas = surface.get();
+  for (auto it = ElementsSelected.rbegin(); it != ElementsSelected.rend(); ++it) {
+    TMVElement* e = *it;
+    // A selected row or column of a layout shows its whole layout.
+    if (e->ElementType() == TMVEle::deColRowLay) e = FLab->FindLayout(e->IDLayout);
+    if (!e) continue;
+    surface->Save();
+    e->Draw(*surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
+    surface->Restore();
+  }
+  const TMVBackSurf& back = FLab->BackSurf();
+  if (back.ShowAlign() && back.FDrawAlign) back.DrawGuides(*surface);
+  FLabCanvas = nullptr;
+  ++FRecordings.Selection;
+}
+
+void TMVCustomEditor::ChooseDragMode() {
+  TMVBackLab& canvas = *FBackLab;
+  const int n = GetSelectedCount();
+  if (n == 0) {
+    canvas.DragMod = TMVDrag::drgNone;
+  } else if (n > 1) {
+    canvas.DragMod = TMVDrag::drgMulti;
+  } else if (const TMVElement* e = GetSelect(); e->SelType() == TMVSelType::stLine) {
+    canvas.DragMod = TMVDrag::drgLine;
+    // 7 x 7 handles around both ends.
+    auto handle = [this](TPoint p) {
+      const TPoint c{LabelToPixelX(p.x), LabelToPixelY(p.y)};
+      return TRect{c.x - 3, c.y - 3, c.x + 4, c.y + 4};
+    };
+    canvas.RP1 = handle(e->P1());
+    canvas.RP2 = handle(e->P2());
+  } else {
+    const bool sizes = e->SelType() == TMVSelType::stRect || FSelectLayout;
+    canvas.DragMod = sizes ? TMVDrag::drgSizes : TMVDrag::drgObject;
+    canvas.DragRect = e->Border();
+  }
+}
+
+void TMVCustomEditor::SyncRulerUnits() {
+  if (!FLab) return;
+  TMVDataRuler& data = FRulers.Data();
+  if (data.Units() == FLab->Units()) return;
+  const TMVBackSurf& back = FLab->BackSurf();
+  data.PutAlignX(back.AlignX(), false);
+  data.PutAlignY(back.AlignY(), false);
+  data.SetUnits(FLab->Units());
+}
+
+void TMVCustomEditor::ShowSelectionOnRulers() {
+  TMVDataRuler& data = FRulers.Data();
+  if (GetSelectedCount() != 1 || !FLab) {
+    data.SetCoorSelect(0, 0, 0, 0);
+    return;
+  }
+  const TRect& f = GetSelect()->Frame();
+  data.SetCoorSelect(FLab->InternalToUnits(f.Left), FLab->InternalToUnits(f.Top), FLab->InternalToUnits(f.Right),
+                     FLab->InternalToUnits(f.Bottom));
+}

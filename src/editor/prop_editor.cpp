@@ -1,0 +1,201 @@
+#include "editor/prop_editor.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "editor/captions.h"
+#include "editor/custom_editor.h"
+#include "editor/float_edit.h"
+#include "model/custom_lab.h"
+
+namespace {
+QString Text(const char* key, const char* english) { return Caption("dialogs", key, english); }
+
+// Most a guide and a grid step can be set to, in the document's unit.
+constexpr double kMaxGuide = 500;
+constexpr double kMaxGridStep = 50;
+}  // namespace
+
+TFPropEditor::TFPropEditor(TMVCustomEditor& editor, QWidget* parent) : QDialog(parent), FEditor(editor) {
+  const TMVCustomLab* lab = editor.Marvik();
+  if (lab) {
+    const TMVBackSurf& back = lab->BackSurf();
+    FSaved.AlignX = back.AlignX();
+    FSaved.AlignY = back.AlignY();
+    FSaved.ShowAlign = back.ShowAlign();
+    FSaved.AlignColor = back.AlignColor();
+  }
+  FSaved.GridColor = editor.Grid().Color();
+  FSaved.SelColor = editor.SelColor();
+  FSaved.IncX = editor.Grid().IncXRaw();
+  FSaved.IncY = editor.Grid().IncYRaw();
+  FSaved.GridShow = editor.Grid().Show();
+  FSaved.GridStyle = editor.Grid().Style();
+  FSaved.AdjustAligns = editor.Rulers().AdjustAligns();
+  FSaved.ShowSize = editor.Rulers().ShowSize();
+  FSaved.SizeColor = editor.Rulers().SizeColor();
+  FSaved.Snap = editor.Snap();
+  Build();
+  Fill();
+}
+
+void TFPropEditor::Build() {
+  setWindowTitle(Text("MvEditorPro", "Editor Properties"));
+  TMVCustomLab* lab = FEditor.Marvik();
+  const double step = lab && lab->Units() == TMVUnits::unMM ? 0.5 : 0.1;
+  auto floatEdit = [&](double maximum, const char* name) {
+    auto* edit = new TFloatEdit(maximum, this);
+    edit->setSingleStep(step);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+  };
+  auto check = [&](const char* key, const char* english, const char* name) {
+    auto* box = new QCheckBox(Text(key, english), this);
+    box->setObjectName(QLatin1String(name));
+    return box;
+  };
+  auto swatch = [&](const char* name) {
+    auto* s = new TColorSwatch(ChooseColor, this);
+    s->setObjectName(QLatin1String(name));
+    return s;
+  };
+  const QString colorText = Text("MvColor", "Color");
+
+  auto* align = new QGroupBox(Text("MvAlignOb", "Align Objects"), this);
+  auto* alignForm = new QFormLayout(align);
+  FAlignLeft = floatEdit(kMaxGuide, "AlignLeft");
+  FAlignTop = floatEdit(kMaxGuide, "AlignTop");
+  FAlignColor = swatch("AlignColor");
+  FShowLines = check("MvShowLines", "Show Lines", "ShowLines");
+  FAdjustLines = check("MvAdjustAlign", "Adjust Lines", "AdjustLines");
+  alignForm->addRow(Text("MvAlignLeft", "Left"), FAlignLeft);
+  alignForm->addRow(Text("MvAlignTop", "Top"), FAlignTop);
+  alignForm->addRow(colorText, FAlignColor);
+  alignForm->addRow(FShowLines);
+  alignForm->addRow(FAdjustLines);
+  align->setEnabled(lab != nullptr);
+
+  auto* grid = new QGroupBox(Text("MvGrid", "Grid"), this);
+  auto* gridForm = new QFormLayout(grid);
+  FGridX = floatEdit(kMaxGridStep, "GridX");
+  FGridY = floatEdit(kMaxGridStep, "GridY");
+  FGridColor = swatch("GridColor");
+  FShowGrid = check("MvShowGrid", "Show Grid", "ShowGrid");
+  FSnapGrid = check("MvSnapGrid", "Snap to Grid", "SnapGrid");
+  gridForm->addRow(Text("MvGridX", "Horizontal distance"), FGridX);
+  gridForm->addRow(Text("MvGridY", "Vertical distance"), FGridY);
+  gridForm->addRow(colorText, FGridColor);
+  gridForm->addRow(FShowGrid);
+  gridForm->addRow(FSnapGrid);
+
+  auto* selection = new QGroupBox(Text("MvSelection", "Selection"), this);
+  FSelColor = swatch("SelColor");
+  (new QFormLayout(selection))->addRow(colorText, FSelColor);
+
+  auto* size = new QGroupBox(Text("MvSizeObjects", "Element's size"), this);
+  auto* sizeForm = new QFormLayout(size);
+  FSizeColor = swatch("SizeColor");
+  FShowSize = check("MvShowSize", "Show Size", "ShowSize");
+  sizeForm->addRow(colorText, FSizeColor);
+  sizeForm->addRow(FShowSize);
+
+  auto* drawing = new QGroupBox(Text("MvGrid", "Grid"), this);
+  auto* drawingBox = new QVBoxLayout(drawing);
+  FGridPoints = new QRadioButton(Text("MvDrawGridPoints", "Points"), drawing);
+  FGridPoints->setObjectName(QStringLiteral("GridPoints"));
+  FGridLines = new QRadioButton(Text("MvDrawGridLines", "Lines"), drawing);
+  FGridLines->setObjectName(QStringLiteral("GridLines"));
+  drawingBox->addWidget(FGridPoints);
+  drawingBox->addWidget(FGridLines);
+
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(Text("MvOK", "OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
+  buttons->addButton(Text("MvCancel", "Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Cancel"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(align, 0, 0, 2, 1);
+  layout->addWidget(grid, 0, 1, 2, 1);
+  layout->addWidget(selection, 2, 0);
+  layout->addWidget(size, 2, 1);
+  layout->addWidget(drawing, 3, 0);
+  layout->addWidget(buttons, 3, 1, Qt::AlignBottom);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  TMVGrid& g = FEditor.Grid();
+  TMVRulers& rulers = FEditor.Rulers();
+  if (lab) {
+    TMVBackSurf& back = lab->BackSurf();
+    connect(FAlignLeft, &QDoubleSpinBox::valueChanged, this,
+            [this, &back](double v) { Apply([&] { back.SetAlignX(static_cast<float>(v)); }); });
+    connect(FAlignTop, &QDoubleSpinBox::valueChanged, this,
+            [this, &back](double v) { Apply([&] { back.SetAlignY(static_cast<float>(v)); }); });
+    connect(FAlignColor, &TColorSwatch::Chosen, this,
+            [this, &back](TColor c) { Apply([&] { back.SetAlignColor(c); }); });
+    connect(FShowLines, &QCheckBox::toggled, this, [this, &back](bool on) { Apply([&] { back.SetShowAlign(on); }); });
+  }
+  connect(FAdjustLines, &QCheckBox::toggled, this,
+          [this, &rulers](bool on) { Apply([&] { rulers.SetAdjustAligns(on); }); });
+  connect(FGridX, &QDoubleSpinBox::valueChanged, this,
+          [this, &g](double v) { Apply([&] { g.SetIncX(static_cast<float>(v)); }); });
+  connect(FGridY, &QDoubleSpinBox::valueChanged, this,
+          [this, &g](double v) { Apply([&] { g.SetIncY(static_cast<float>(v)); }); });
+  connect(FGridColor, &TColorSwatch::Chosen, this, [this, &g](TColor c) { Apply([&] { g.SetColor(c); }); });
+  connect(FShowGrid, &QCheckBox::toggled, this, [this, &g](bool on) { Apply([&] { g.SetShow(on); }); });
+  connect(FSnapGrid, &QCheckBox::toggled, this,
+          [this](bool on) { Apply([&] { FEditor.SetSnap(on ? TMVSnap::snGrid : TMVSnap::snNone); }); });
+  connect(FSelColor, &TColorSwatch::Chosen, this, [this](TColor c) { Apply([&] { FEditor.SetSelColor(c); }); });
+  connect(FSizeColor, &TColorSwatch::Chosen, this,
+          [this, &rulers](TColor c) { Apply([&] { rulers.SetSizeColor(c); }); });
+  connect(FShowSize, &QCheckBox::toggled, this, [this, &rulers](bool on) { Apply([&] { rulers.SetShowSize(on); }); });
+  connect(FGridLines, &QRadioButton::toggled, this,
+          [this, &g](bool on) { Apply([&] { g.SetStyle(on ? TMVGridDraw::gdLines : TMVGridDraw::gdPoints); }); });
+}
+
+void TFPropEditor::Fill() {
+  FFilling = true;
+  FAlignLeft->setValue(FSaved.AlignX);
+  FAlignTop->setValue(FSaved.AlignY);
+  FAlignColor->SetValue(FSaved.AlignColor);
+  FShowLines->setChecked(FSaved.ShowAlign);
+  FAdjustLines->setChecked(FSaved.AdjustAligns);
+  FGridX->setValue(FEditor.Grid().IncX());
+  FGridY->setValue(FEditor.Grid().IncY());
+  FGridColor->SetValue(FSaved.GridColor);
+  FShowGrid->setChecked(FSaved.GridShow);
+  FSnapGrid->setChecked(FSaved.Snap == TMVSnap::snGrid);
+  FSelColor->SetValue(FSaved.SelColor);
+  FSizeColor->SetValue(FSaved.SizeColor);
+  FShowSize->setChecked(FSaved.ShowSize);
+  (FSaved.GridStyle == TMVGridDraw::gdLines ? FGridLines : FGridPoints)->setChecked(true);
+  FFilling = false;
+}
+
+void TFPropEditor::reject() {
+  FEditor.BeginUpdate();
+  if (TMVCustomLab* lab = FEditor.Marvik()) {
+    TMVBackSurf& back = lab->BackSurf();
+    back.SetAlignX(FSaved.AlignX);
+    back.SetAlignY(FSaved.AlignY);
+    back.SetShowAlign(FSaved.ShowAlign);
+    back.SetAlignColor(FSaved.AlignColor);
+  }
+  TMVGrid& g = FEditor.Grid();
+  g.SetRaw(FSaved.GridColor, FSaved.IncX, FSaved.IncY, FSaved.GridShow);
+  g.SetStyle(FSaved.GridStyle);
+  FEditor.SetSelColor(FSaved.SelColor);
+  FEditor.Rulers().SetAdjustAligns(FSaved.AdjustAligns);
+  FEditor.Rulers().SetShowSize(FSaved.ShowSize);
+  FEditor.Rulers().SetSizeColor(FSaved.SizeColor);
+  FEditor.SetSnap(FSaved.Snap);
+  FEditor.MarkLayers(true, true);
+  FEditor.EndUpdate();
+  QDialog::reject();
+}
