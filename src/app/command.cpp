@@ -1,11 +1,11 @@
 #include "app/command.h"
 
-#include "editor/captions.h"
+#include "platform/language_file.h"
 
-QAction* MakeCommand(const TMVCommandSpec& spec, QObject* parent) {
+QAction* MakeCommand(const TMVCommandSpec& spec, const TMVLanguages& language, QObject* parent) {
   auto* action = new QAction(parent);
   action->setObjectName(QLatin1String(spec.Name));
   if (spec.Shortcut != QKeySequence::UnknownKey) action->setShortcut(spec.Shortcut);
-  action->setText(spec.Key ? Caption(spec.Section, spec.Key, spec.English) : QString::fromUtf8(spec.English));
+  action->setText(spec.Caption == TMVText::Count ? QString::fromUtf8(spec.Fixed) : language.Text(spec.Caption));
   return action;
 }

@@ -6,12 +6,15 @@
 #include <QAction>
 #include <QKeySequence>
 
+#include "platform/language_texts.h"
+
+class TMVLanguages;
+
 struct TMVCommandSpec {
-  const char* Name;     // the action's object name, e.g. "FileOpen"
-  const char* Section;  // language file section and key of the caption;
-  const char* Key;      // nullptr: the caption is not translated
-  const char* English;
+  const char* Name;  // the action's object name, e.g. "FileOpen"
+  TMVText Caption;   // TMVText::Count: the caption is Fixed and never translated
+  const char* Fixed = nullptr;
   QKeySequence::StandardKey Shortcut = QKeySequence::UnknownKey;
 };
 
-QAction* MakeCommand(const TMVCommandSpec& spec, QObject* parent);
+QAction* MakeCommand(const TMVCommandSpec& spec, const TMVLanguages& language, QObject* parent);

@@ -11,24 +11,24 @@
 
 namespace {
 constexpr std::array<TMVCommandSpec, 3> kUnitCommands{{
-    {"UnitsMM", "translate", "MVTunmm", "Millimeters"},
-    {"UnitsCM", "translate", "MVTuncm", "Centimeters"},
-    {"UnitsINCH", "translate", "MVTuninch", "Inches"},
+    {"UnitsMM", TMVText::MVTunmm},
+    {"UnitsCM", TMVText::MVTuncm},
+    {"UnitsINCH", TMVText::MVTuninch},
 }};
 // The unit each command sets, in the order above.
 constexpr std::array kUnits{TMVUnits::unMM, TMVUnits::unCM, TMVUnits::unINCH};
 
-constexpr TMVCommandSpec kConfEditor{"ConfEditor", "translate", "MVTcfeditor", "&Editor properties"};
+constexpr TMVCommandSpec kConfEditor{"ConfEditor", TMVText::MVTcfeditor};
 }  // namespace
 
 TDesignCommands::TDesignCommands(TFMain& main, QMenu* menu) : QObject(&main), FMain(main) {
-  QAction* confEditor = MakeCommand(kConfEditor, &main);
+  QAction* confEditor = MakeCommand(kConfEditor, main.Languages(), &main);
   menu->addAction(confEditor);
   connect(confEditor, &QAction::triggered, this, [this] { TFPropEditor(FMain.MVEditor(), &FMain).exec(); });
   menu->addSeparator();
   auto* group = new QActionGroup(this);
   for (size_t i = 0; i < FUnits.size(); ++i) {
-    QAction* action = MakeCommand(kUnitCommands[i], &main);
+    QAction* action = MakeCommand(kUnitCommands[i], main.Languages(), &main);
     action->setCheckable(true);
     group->addAction(action);
     menu->addAction(action);

@@ -6,32 +6,33 @@
 #include "app/main_prompts.h"
 #include "app/main_window.h"
 #include "app/recent_list.h"
-#include "editor/captions.h"
 #include "model/custom_lab.h"
 #include "model/mv_error.h"
 #include "platform/environment.h"
+#include "platform/language_file.h"
 
 namespace {
 // The file group: name, caption key and English caption, shortcut.
 constexpr std::array kFileCommands{
-    TMVCommandSpec{"FileNew", "translate", "MVTfinew", "New", QKeySequence::New},
-    TMVCommandSpec{"FileOpen", "translate", "MVTfiopen", "Open", QKeySequence::Open},
-    TMVCommandSpec{"FileSave", "translate", "MVTfisave", "Save", QKeySequence::Save},
-    TMVCommandSpec{"FileSaveAs", "translate", "MVTfisaveas", "Save As...", QKeySequence::SaveAs},
-    TMVCommandSpec{"ProgramSalir", "translate", "MVTprexit", "Exit", QKeySequence::Quit},
+    TMVCommandSpec{"FileNew", TMVText::MVTfinew, nullptr, QKeySequence::New},
+    TMVCommandSpec{"FileOpen", TMVText::MVTfiopen, nullptr, QKeySequence::Open},
+    TMVCommandSpec{"FileSave", TMVText::MVTfisave, nullptr, QKeySequence::Save},
+    TMVCommandSpec{"FileSaveAs", TMVText::MVTfisaveas, nullptr, QKeySequence::SaveAs},
+    TMVCommandSpec{"ProgramSalir", TMVText::MVTprexit, nullptr, QKeySequence::Quit},
 };
 
 const QString kLabelFilter = QStringLiteral("Label file (*.eti)");
 
-QString WithFile(const char* key, const char* english, const QString& fileName) {
-  return Caption("messages", key, english).replace(QStringLiteral("%s"), fileName);
+// A message with the file name in place of "%s".
+QString WithFile(const TFMain& main, TMVText message, const QString& fileName) {
+  return main.Languages().Text(message).replace(QStringLiteral("%s"), fileName);
 }
 }  // namespace
 
 TFileCommands::TFileCommands(TFMain& main, QMenu* menu) : QObject(&main), FMain(main) {
   std::array<QAction**, kFileCommands.size()> targets{&FileNew, &FileOpen, &FileSave, &FileSaveAs, &ProgramSalir};
   for (size_t i = 0; i < targets.size(); ++i) {
-    *targets[i] = MakeCommand(kFileCommands[i], &main);
+    *targets[i] = MakeCommand(kFileCommands[i], main.Languages(), &main);
     if (i == targets.size() - 1) menu->addSeparator();
     menu->addAction(*targets[i]);
   }
@@ -44,7 +45,7 @@ TFileCommands::TFileCommands(TFMain& main, QMenu* menu) : QObject(&main), FMain(
 
 bool TFileCommands::SaveChangesCheck() {
   if (!FMain.MVLab().Modified()) return true;
-  switch (FMain.Prompts().AskYesNoCancel(WithFile("MVMsavechange", "Save changes to %s ?", FMain.FileName()))) {
+  switch (FMain.Prompts().AskYesNoCancel(WithFile(FMain, TMVText::MVMsavechange, FMain.FileName()))) {
     case QMessageBox::Yes:
       return Save();
     case QMessageBox::No:
@@ -89,7 +90,7 @@ bool TFileCommands::SaveAs() {
   if (fileName.isEmpty()) return false;
   if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".eti");
   if (QFileInfo::exists(fileName) &&
-      FMain.Prompts().AskYesNoCancel(WithFile("MVMoverwrite", "Overwrite %s ?", fileName)) != QMessageBox::Yes)
+      FMain.Prompts().AskYesNoCancel(WithFile(FMain, TMVText::MVMoverwrite, fileName)) != QMessageBox::Yes)
     return false;
   if (!SaveTo(fileName)) return false;
   FMain.SetFileName(fileName);

@@ -14,7 +14,6 @@
 #include "app/main_prompts.h"
 #include "app/status_panels.h"
 #include "app/zoom_commands.h"
-#include "editor/captions.h"
 #include "editor/custom_editor.h"
 #include "model/custom_lab.h"
 #include "platform/environment.h"
@@ -33,8 +32,10 @@ TFMain::TFMain(TMVEnvironment& environment, QWidget* parent, std::unique_ptr<TFM
       FLab(std::make_unique<TMVCustomLab>()) {
   resize(1024, 720);
   const TMVDataFolders& folders = environment.Folders();
+  FLanguages.Open(folders.LanguagesDir, environment.Options().Language);
   FLab->ImagesDir = folders.ImagesDir;
   FLab->LabelDefs = folders.LabelDefs;
+  FLab->IniTranslate = FLanguages.Current().Path();
   FLab->MarkEmptyImage = false;
   FLab->UseUnicodeEditor = false;
 
@@ -52,19 +53,21 @@ TFMain::TFMain(TMVEnvironment& environment, QWidget* parent, std::unique_ptr<TFM
   setCentralWidget(FSplitter);
 
   FStatus = std::make_unique<TStatusPanels>(statusBar());
-  FStatus->SetLanguage(Caption("language", "name", "english"));
-  FStatus->SetFilterName(Caption("translate", "MVTNoFilter", "Not filtered"));
+  const int language = FLanguages.CurrentIndex();
+  FStatus->SetLanguage(language >= 0 ? FLanguages.List()[static_cast<size_t>(language)].Name
+                                     : FLanguages.Text(TMVText::LanguageName));
+  FStatus->SetFilterName(FLanguages.Text(TMVText::MVTNoFilter));
   FEditor->OnLabelMouseMove = [this](TMVCustomEditor*, int, int, float x, float y) {
     FStatus->ShowPointer(x, y, FLab->Units());
   };
 
   QMenu* fileMenu = menuBar()->addMenu(QLatin1String(kProgramTitle));
-  QMenu* viewMenu = menuBar()->addMenu(Caption("tabs", "MVAView", "View"));
-  QMenu* designMenu = menuBar()->addMenu(Caption("tabs", "MVADesign", "Design"));
+  QMenu* viewMenu = menuBar()->addMenu(FLanguages.Text(TMVText::MVAView));
+  QMenu* designMenu = menuBar()->addMenu(FLanguages.Text(TMVText::MVADesign));
   FFileCommands = new TFileCommands(*this, fileMenu);
   FZoomCommands = new TZoomCommands(*this, viewMenu);
   FDesignCommands = new TDesignCommands(*this, designMenu);
-  QToolBar* ribbon = addToolBar(Caption("tabs", "MVAInsert", "Insert"));
+  QToolBar* ribbon = addToolBar(FLanguages.Text(TMVText::MVAInsert));
   ribbon->setObjectName(QStringLiteral("Ribbon"));
   ribbon->setMovable(false);
   ribbon->addActions({FFileCommands->FileNew, FFileCommands->FileOpen, FFileCommands->FileSave});
@@ -91,7 +94,7 @@ void TFMain::ApplyOptions() {
   FEditor->Rulers().SetSizeColor(options.ShowObjectColor);
 }
 
-QString TFMain::UntitledName() const { return Caption("translate", "MVTfountitled", "Untitled.eti"); }
+QString TFMain::UntitledName() const { return FLanguages.Text(TMVText::MVTfountitled); }
 
 void TFMain::SetFileName(const QString& fileName) {
   FFileName = fileName;

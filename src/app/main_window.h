@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/main_prompts.h"
+#include "platform/language_file.h"
 
 class QSplitter;
 class TDesignCommands;
@@ -34,6 +35,7 @@ class TFMain : public QMainWindow {
   TFMainPrompts& Prompts() { return *FPrompts; }
   TStatusPanels& Status() { return *FStatus; }
   TFileCommands& FileCommands() { return *FFileCommands; }
+  const TMVLanguages& Languages() const { return FLanguages; }
 
   // The current label file, or the untitled name for a label never saved.
   const QString& FileName() const { return FFileName; }
@@ -51,6 +53,7 @@ class TFMain : public QMainWindow {
 
   TMVEnvironment& FEnvironment;
   std::unique_ptr<TFMainPrompts> FPrompts;
+  TMVLanguages FLanguages;
   std::unique_ptr<TMVCustomLab> FLab;
   std::unique_ptr<TStatusPanels> FStatus;
   TMVEditor* FEditor = nullptr;

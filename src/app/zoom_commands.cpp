@@ -11,28 +11,28 @@
 namespace {
 // In the order of the editor's zoom values zm50 ... zmFitAll.
 constexpr std::array<TMVCommandSpec, 15> kZoomCommands{{
-    {"Zoom50", nullptr, nullptr, "50 %"},
-    {"Zoom75", nullptr, nullptr, "75 %"},
-    {"Zoom100", nullptr, nullptr, "100 %"},
-    {"Zoom125", nullptr, nullptr, "125 %"},
-    {"Zoom150", nullptr, nullptr, "150 %"},
-    {"Zoom175", nullptr, nullptr, "175 %"},
-    {"Zoom200", nullptr, nullptr, "200 %"},
-    {"Zoom250", nullptr, nullptr, "250 %"},
-    {"Zoom300", nullptr, nullptr, "300 %"},
-    {"Zoom350", nullptr, nullptr, "350 %"},
-    {"Zoom400", nullptr, nullptr, "400 %"},
-    {"Zoom450", nullptr, nullptr, "450 %"},
-    {"Zoom500", nullptr, nullptr, "500 %"},
-    {"ZoomWidth", "translate", "MVTzowidth", "Fit width"},
-    {"ZoomFitAll", "translate", "MVTzoall", "Fit all"},
+    {"Zoom50", TMVText::Count, "50 %"},
+    {"Zoom75", TMVText::Count, "75 %"},
+    {"Zoom100", TMVText::Count, "100 %"},
+    {"Zoom125", TMVText::Count, "125 %"},
+    {"Zoom150", TMVText::Count, "150 %"},
+    {"Zoom175", TMVText::Count, "175 %"},
+    {"Zoom200", TMVText::Count, "200 %"},
+    {"Zoom250", TMVText::Count, "250 %"},
+    {"Zoom300", TMVText::Count, "300 %"},
+    {"Zoom350", TMVText::Count, "350 %"},
+    {"Zoom400", TMVText::Count, "400 %"},
+    {"Zoom450", TMVText::Count, "450 %"},
+    {"Zoom500", TMVText::Count, "500 %"},
+    {"ZoomWidth", TMVText::MVTzowidth},
+    {"ZoomFitAll", TMVText::MVTzoall},
 }};
 }  // namespace
 
 TZoomCommands::TZoomCommands(TFMain& main, QMenu* menu) : QObject(&main), FMain(main) {
   auto* group = new QActionGroup(this);
   for (size_t i = 0; i < FCommands.size(); ++i) {
-    QAction* action = MakeCommand(kZoomCommands[i], &main);
+    QAction* action = MakeCommand(kZoomCommands[i], main.Languages(), &main);
     action->setCheckable(true);
     group->addAction(action);
     menu->addAction(action);

@@ -9,14 +9,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "editor/captions.h"
 #include "editor/custom_editor.h"
 #include "editor/float_edit.h"
 #include "model/custom_lab.h"
+#include "platform/language_file.h"
 
 namespace {
-QString Text(const char* key, const char* english) { return Caption("dialogs", key, english); }
-
 // Most a guide and a grid step can be set to, in the document's unit.
 constexpr double kMaxGuide = 500;
 constexpr double kMaxGridStep = 50;
@@ -46,7 +44,9 @@ TFPropEditor::TFPropEditor(TMVCustomEditor& editor, QWidget* parent) : QDialog(p
 }
 
 void TFPropEditor::Build() {
-  setWindowTitle(Text("MvEditorPro", "Editor Properties"));
+  // The dialog's texts come from the document's language file.
+  if (const TMVCustomLab* lab = FEditor.Marvik(); lab && !lab->IniTranslate.isEmpty()) FTexts.Load(lab->IniTranslate);
+  setWindowTitle(FTexts.Text(TMVText::MvEditorPro));
   TMVCustomLab* lab = FEditor.Marvik();
   const double step = lab && lab->Units() == TMVUnits::unMM ? 0.5 : 0.1;
   auto floatEdit = [&](double maximum, const char* name) {
@@ -55,8 +55,8 @@ void TFPropEditor::Build() {
     edit->setObjectName(QLatin1String(name));
     return edit;
   };
-  auto check = [&](const char* key, const char* english, const char* name) {
-    auto* box = new QCheckBox(Text(key, english), this);
+  auto check = [&](TMVText text, const char* name) {
+    auto* box = new QCheckBox(FTexts.Text(text), this);
     box->setObjectName(QLatin1String(name));
     return box;
   };
@@ -65,58 +65,59 @@ void TFPropEditor::Build() {
     s->setObjectName(QLatin1String(name));
     return s;
   };
-  const QString colorText = Text("MvColor", "Color");
+  const QString colorText = FTexts.Text(TMVText::MvColor);
 
-  auto* align = new QGroupBox(Text("MvAlignOb", "Align Objects"), this);
+  auto* align = new QGroupBox(FTexts.Text(TMVText::MvAlignOb), this);
   auto* alignForm = new QFormLayout(align);
   FAlignLeft = floatEdit(kMaxGuide, "AlignLeft");
   FAlignTop = floatEdit(kMaxGuide, "AlignTop");
   FAlignColor = swatch("AlignColor");
-  FShowLines = check("MvShowLines", "Show Lines", "ShowLines");
-  FAdjustLines = check("MvAdjustAlign", "Adjust Lines", "AdjustLines");
-  alignForm->addRow(Text("MvAlignLeft", "Left"), FAlignLeft);
-  alignForm->addRow(Text("MvAlignTop", "Top"), FAlignTop);
+  FShowLines = check(TMVText::MvShowLines, "ShowLines");
+  FAdjustLines = check(TMVText::MvAdjustAlign, "AdjustLines");
+  alignForm->addRow(FTexts.Text(TMVText::MvAlignLeft), FAlignLeft);
+  alignForm->addRow(FTexts.Text(TMVText::MvAlignTop), FAlignTop);
   alignForm->addRow(colorText, FAlignColor);
   alignForm->addRow(FShowLines);
   alignForm->addRow(FAdjustLines);
   align->setEnabled(lab != nullptr);
 
-  auto* grid = new QGroupBox(Text("MvGrid", "Grid"), this);
+  auto* grid = new QGroupBox(FTexts.Text(TMVText::MvGrid), this);
   auto* gridForm = new QFormLayout(grid);
   FGridX = floatEdit(kMaxGridStep, "GridX");
   FGridY = floatEdit(kMaxGridStep, "GridY");
   FGridColor = swatch("GridColor");
-  FShowGrid = check("MvShowGrid", "Show Grid", "ShowGrid");
-  FSnapGrid = check("MvSnapGrid", "Snap to Grid", "SnapGrid");
-  gridForm->addRow(Text("MvGridX", "Horizontal distance"), FGridX);
-  gridForm->addRow(Text("MvGridY", "Vertical distance"), FGridY);
+  FShowGrid = check(TMVText::MvShowGrid, "ShowGrid");
+  FSnapGrid = check(TMVText::MvSnapGrid, "SnapGrid");
+  gridForm->addRow(FTexts.Text(TMVText::MvGridX), FGridX);
+  gridForm->addRow(FTexts.Text(TMVText::MvGridY), FGridY);
   gridForm->addRow(colorText, FGridColor);
   gridForm->addRow(FShowGrid);
   gridForm->addRow(FSnapGrid);
 
-  auto* selection = new QGroupBox(Text("MvSelection", "Selection"), this);
+  auto* selection = new QGroupBox(FTexts.Text(TMVText::MvSelection), this);
   FSelColor = swatch("SelColor");
   (new QFormLayout(selection))->addRow(colorText, FSelColor);
 
-  auto* size = new QGroupBox(Text("MvSizeObjects", "Element's size"), this);
+  auto* size = new QGroupBox(FTexts.Text(TMVText::MvSizeObjects), this);
   auto* sizeForm = new QFormLayout(size);
   FSizeColor = swatch("SizeColor");
-  FShowSize = check("MvShowSize", "Show Size", "ShowSize");
+  FShowSize = check(TMVText::MvShowSize, "ShowSize");
   sizeForm->addRow(colorText, FSizeColor);
   sizeForm->addRow(FShowSize);
 
-  auto* drawing = new QGroupBox(Text("MvGrid", "Grid"), this);
+  auto* drawing = new QGroupBox(FTexts.Text(TMVText::MvGrid), this);
   auto* drawingBox = new QVBoxLayout(drawing);
-  FGridPoints = new QRadioButton(Text("MvDrawGridPoints", "Points"), drawing);
+  FGridPoints = new QRadioButton(FTexts.Text(TMVText::MvDrawGridPoints), drawing);
   FGridPoints->setObjectName(QStringLiteral("GridPoints"));
-  FGridLines = new QRadioButton(Text("MvDrawGridLines", "Lines"), drawing);
+  FGridLines = new QRadioButton(FTexts.Text(TMVText::MvDrawGridLines), drawing);
   FGridLines->setObjectName(QStringLiteral("GridLines"));
   drawingBox->addWidget(FGridPoints);
   drawingBox->addWidget(FGridLines);
 
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(Text("MvOK", "OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
-  buttons->addButton(Text("MvCancel", "Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Cancel"));
+  buttons->addButton(FTexts.Text(TMVText::MvOK), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
+  buttons->addButton(FTexts.Text(TMVText::MvCancel), QDialogButtonBox::RejectRole)
+      ->setObjectName(QStringLiteral("Cancel"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -9,6 +9,7 @@
 #include "editor/color_swatch.h"
 #include "editor/editor_types.h"
 #include "model/model_types.h"
+#include "platform/language_file.h"
 #include "surface/color.h"
 
 class QCheckBox;
@@ -55,6 +56,7 @@ class TFPropEditor : public QDialog {
   }
 
   TMVCustomEditor& FEditor;
+  TMVLanguageFile FTexts;
   TSaved FSaved;
   bool FFilling = false;
   TFloatEdit* FAlignLeft = nullptr;
