@@ -1,28 +1,244 @@
+// The main window: start and close through the environment, the file
+// commands with their questions, zoom and units, and pictures of a label.
+
+#include "app/main_window.h"
+
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
-#include "app/main_window.h"
+#include "app/scripted_prompts.h"
+#include "app/status_panels.h"
+#include "editor/custom_editor.h"
+#include "editor/stand_in_elements.h"
+#include "model/custom_lab.h"
 #include "platform/environment.h"
 #include "support/test_support.h"
 
-TEST(MainWindow, OpensShowsTheVersionAndClosesCleanly) {
-  QTemporaryDir dir;
-  TMVEnvironment env;
-  env.Start(QString(), dir.path());
-  {
-    TFMain window(env);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const auto labels = window.statusBar()->findChildren<QLabel*>();
-    ASSERT_FALSE(labels.isEmpty());
-    EXPECT_EQ(labels.front()->text(), QStringLiteral("MARVIK 2.7"));
-    SaveTestImage(window.grab().toImage(), QStringLiteral("main-window"));
-    EXPECT_TRUE(window.close());
+namespace {
+class MainWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { RegisterStandInKinds(); }
+
+  MainWindowTest() {
+    Env.Start(QString(), Dir.path());
+    auto prompts = std::make_unique<TScriptedPrompts>();
+    Prompts = prompts.get();
+    Window = std::make_unique<TFMain>(Env, nullptr, std::move(prompts));
   }
-  EXPECT_TRUE(env.Shutdown());
-  EXPECT_TRUE(QFile::exists(env.Folders().ProgramIni));
+
+  QAction* Command(const char* name) const {
+    auto* action = Window->findChild<QAction*>(QLatin1String(name));
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+  }
+  QString Panel(int index) const { return Window->Status().Panel(index)->text(); }
+  QString LabelFile(const QString& name) const { return Dir.filePath(name); }
+  // A label with a few elements saved to a file.
+  QString SampleLabel(const QString& name) {
+    TMVCustomLab lab;
+    lab.Measure().SetLabelName(QStringLiteral("Sample"));
+    AddBox(lab, {300, 300, 2500, 1800}, 0x80FFFF);
+    AddText(lab, {3000, 500}, 0, true);
+    AddBars(lab, {2800, 2000});
+    AddText(lab, {800, 3200}, 90);
+    lab.SaveLabel(LabelFile(name));
+    return LabelFile(name);
+  }
+
+  QTemporaryDir Dir;
+  TMVEnvironment Env;
+  TScriptedPrompts* Prompts = nullptr;
+  std::unique_ptr<TFMain> Window;
+};
+
+TEST_F(MainWindowTest, StartsUntitledWithItsStatusPanels) {
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+  EXPECT_EQ(Window->windowTitle(), QStringLiteral("MARVIK 2.7 - Untitled.eti"));
+  const auto labels = Window->statusBar()->findChildren<QLabel*>();
+  ASSERT_FALSE(labels.isEmpty());
+  EXPECT_EQ(labels.front()->text(), QStringLiteral("MARVIK 2.7"));
+  EXPECT_EQ(Panel(1), QStringLiteral("english"));
+  EXPECT_EQ(Panel(2), QStringLiteral("My Label"));
+  EXPECT_EQ(Panel(3), QStringLiteral("60.00 x 35.00 mm"));
+  EXPECT_EQ(Panel(5), QStringLiteral("Not filtered"));
+  EXPECT_EQ(&Window->MVLab(), Window->MVEditor().Marvik());
+  EXPECT_EQ(Window->MVEditor().Rulers().Size(), 22);
+  EXPECT_EQ(Window->MVEditor().Grid().IncXRaw(), 1000);
+  // The pointer's position over the label.
+  Window->MVEditor().SetScreenResolution(96, 96);
+  Window->MVEditor().LabelMouseMove(227, 66);
+  EXPECT_EQ(Panel(4), QStringLiteral("60.00 x 17.50 mm"));
 }
+
+TEST_F(MainWindowTest, CommandsCarryTheirCaptionsAndShortcuts) {
+  struct Case {
+    int line;
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+  };
+  const Case cases[] = {
+      {__LINE__, "FileNew", "New", QKeySequence::New},
+      {__LINE__, "FileOpen", "Open", QKeySequence::Open},
+      {__LINE__, "FileSave", "Save", QKeySequence::Save},
+      {__LINE__, "FileSaveAs", "Save As...", QKeySequence::SaveAs},
+      {__LINE__, "ProgramSalir", "Exit", QKeySequence::Quit},
+      {__LINE__, "Zoom75", "75 %", QKeySequence()},
+      {__LINE__, "ZoomWidth", "Fit width", QKeySequence()},
+      {__LINE__, "ZoomFitAll", "Fit all", QKeySequence()},
+      {__LINE__, "UnitsMM", "Millimeters", QKeySequence()},
+      {__LINE__, "UnitsCM", "Centimeters", QKeySequence()},
+      {__LINE__, "UnitsINCH", "Inches", QKeySequence()},
+      {__LINE__, "ConfEditor", "&Editor properties", QKeySequence()},
+  };
+  for (const Case& c : cases) {
+    const QAction* action = Command(c.name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QLatin1String(c.caption)) << "line " << c.line;
+    EXPECT_EQ(action->shortcut(), c.shortcut) << "line " << c.line;
+  }
+}
+
+TEST_F(MainWindowTest, SavingANewLabelAsksForAFileAndOpeningReadsItBack) {
+  AddBox(Window->MVLab(), {500, 500, 1500, 1500}, clWhite);
+  Prompts->SaveName = LabelFile(QStringLiteral("first"));
+  Command("FileSave")->trigger();
+  const QString saved = LabelFile(QStringLiteral("first.eti"));
+  ASSERT_TRUE(QFile::exists(saved));
+  EXPECT_EQ(Window->FileName(), saved);
+  EXPECT_EQ(Window->windowTitle(), QStringLiteral("MARVIK 2.7 - first.eti"));
+  EXPECT_FALSE(Window->MVLab().Modified());
+  EXPECT_EQ(Env.Options().Mru[0], saved);
+
+  Command("FileNew")->trigger();
+  EXPECT_EQ(Window->MVLab().ElementCount(), 0);
+  EXPECT_EQ(Window->FileName(), QStringLiteral("Untitled.eti"));
+
+  Prompts->OpenName = SampleLabel(QStringLiteral("sample.eti"));
+  Command("FileOpen")->trigger();
+  EXPECT_EQ(Window->MVLab().ElementCount(), 4);
+  EXPECT_EQ(Window->FileName(), Prompts->OpenName);
+  EXPECT_EQ(Panel(2), QStringLiteral("Sample"));
+  EXPECT_EQ(Env.Options().Mru[0], Prompts->OpenName);
+  EXPECT_EQ(Env.Options().Mru[1], saved);
+  // Saving a label that has a file writes there without asking.
+  Prompts->SaveName.clear();
+  Window->MVLab().SetModified(true);
+  Command("FileSave")->trigger();
+  EXPECT_FALSE(Window->MVLab().Modified());
+  EXPECT_TRUE(Prompts->Questions.isEmpty());
+}
+
+TEST_F(MainWindowTest, AnsweringNoToOverwriteKeepsTheFileAndTheName) {
+  const QString existing = SampleLabel(QStringLiteral("existing.eti"));
+  QFile file(existing);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  file.close();
+  for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Cancel}) {
+    Prompts->SaveName = existing;
+    Prompts->Answers = {answer};
+    Command("FileSaveAs")->trigger();
+    EXPECT_EQ(Prompts->Questions.last(), QStringLiteral("Overwrite %1 ?").arg(existing));
+    EXPECT_EQ(Window->FileName(), QStringLiteral("Untitled.eti"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    file.close();
+  }
+}
+
+TEST_F(MainWindowTest, ALabelThatCannotBeReadShowsTheMessageAndKeepsTheCurrentOne) {
+  AddBox(Window->MVLab(), {500, 500, 1500, 1500}, clWhite);
+  Window->MVLab().SetModified(false);
+  const QString broken = LabelFile(QStringLiteral("broken.eti"));
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray("\x8c\x0a\x00\x00 not a label", 17));
+  file.close();
+  Prompts->OpenName = broken;
+  Command("FileOpen")->trigger();
+  EXPECT_EQ(Prompts->Errors, QStringList{QStringLiteral("ERROR READING FILE")});
+  EXPECT_EQ(Window->MVLab().ElementCount(), 1);
+  EXPECT_EQ(Window->FileName(), QStringLiteral("Untitled.eti"));
+  // A file that is not there at all.
+  Prompts->OpenName = LabelFile(QStringLiteral("missing.eti"));
+  Command("FileOpen")->trigger();
+  EXPECT_EQ(Prompts->Errors.size(), 2);
+  EXPECT_EQ(Window->MVLab().ElementCount(), 1);
+}
+
+TEST_F(MainWindowTest, ClosingAModifiedLabelAsksToSaveIt) {
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+  AddBox(Window->MVLab(), {500, 500, 1500, 1500}, clWhite);
+  ASSERT_TRUE(Window->MVLab().Modified());
+  Prompts->Answers = {QMessageBox::Cancel};
+  EXPECT_FALSE(Window->close());
+  EXPECT_EQ(Prompts->Questions.last(), QStringLiteral("Save changes to Untitled.eti ?"));
+  // Yes with the save dialog cancelled keeps the window open as well.
+  Prompts->Answers = {QMessageBox::Yes};
+  EXPECT_FALSE(Window->close());
+  Prompts->Answers = {QMessageBox::Yes};
+  Prompts->SaveName = LabelFile(QStringLiteral("kept.eti"));
+  EXPECT_TRUE(Window->close());
+  EXPECT_TRUE(QFile::exists(Prompts->SaveName));
+}
+
+TEST_F(MainWindowTest, ClosingWritesTheOptionsThroughTheEnvironment) {
+  Window->MVEditor().Rulers().SetShowSize(true);
+  Window->MVEditor().Rulers().SetSizeColor(0x123456);
+  Prompts->Answers = {QMessageBox::No};
+  EXPECT_TRUE(Window->close());
+  Window.reset();
+  EXPECT_TRUE(Env.Options().ShowObjectSize);
+  EXPECT_EQ(Env.Options().ShowObjectColor, 0x123456u);
+  EXPECT_TRUE(Env.Shutdown());
+  EXPECT_TRUE(QFile::exists(Env.Folders().ProgramIni));
+}
+
+TEST_F(MainWindowTest, ZoomAndUnitCommandsDriveEditorAndStatus) {
+  EXPECT_TRUE(Command("Zoom100")->isChecked());
+  Command("Zoom200")->trigger();
+  EXPECT_EQ(Window->MVEditor().Zoom(), TMVZoom::zm200);
+  EXPECT_TRUE(Command("Zoom200")->isChecked());
+  EXPECT_FALSE(Command("Zoom100")->isChecked());
+  EXPECT_EQ(Window->findChild<QToolButton*>(QStringLiteral("ZoomAction"))->text(), QStringLiteral("200 %"));
+  Command("UnitsCM")->trigger();
+  EXPECT_EQ(Window->MVLab().Units(), TMVUnits::unCM);
+  EXPECT_EQ(Panel(3), QStringLiteral("6.00 x 3.50 cm"));
+  EXPECT_EQ(Window->MVEditor().Rulers().Data().Units(), TMVUnits::unCM);
+  Command("UnitsINCH")->trigger();
+  EXPECT_EQ(Panel(3), QStringLiteral("2.36 x 1.38 inch"));
+}
+
+TEST_F(MainWindowTest, PicturesOfALabelAtTwoZooms) {
+  Window->resize(900, 600);
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+  Prompts->OpenName = SampleLabel(QStringLiteral("shown.eti"));
+  Command("FileOpen")->trigger();
+  TMVCustomLab& lab = Window->MVLab();
+  lab.BackSurf().SetShowAlign(true);
+  lab.BackSurf().SetAlignX(25);
+  lab.BackSurf().SetAlignY(10);
+  Window->MVEditor().Grid().SetShow(true);
+  Window->MVEditor().Rulers().SetShowSize(true);
+  Window->MVEditor().SetSelect(lab.GetElement(lab.ElementCount()));
+  for (const char* zoom : {"Zoom100", "Zoom200"}) {
+    Command(zoom)->trigger();
+    const QImage shot = Window->grab().toImage();
+    SaveTestImage(shot, QStringLiteral("main-window-%1").arg(QLatin1String(zoom).mid(4)));
+    // The canvas shows the label's elements, not a blank page.
+    const QImage canvas = Window->MVEditor().grab().toImage();
+    EXPECT_GT(InkIn(canvas, canvas.rect()), 1000) << zoom;
+  }
+}
+}  // namespace
