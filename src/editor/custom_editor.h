@@ -22,7 +22,7 @@ class TMVLeftRuler;
 class TMVMargin;
 class TMVTopRuler;
 
-// How many times each layer was recorded, for tests and measurements.
+// How many times each layer was drawn again, for tests and measurements.
 struct TMVLayerRecordings {
   int Background = 0;
   int Elements = 0;
@@ -211,8 +211,8 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
 
   // The three layers, and below the selection the background and the
   // elements already composed with their data markers.
-  TMVPicture EMFBack;
-  TMVPicture EMFEle;
+  QImage FBackImage;
+  QImage FEleImage;
   TMVPicture EMFSel;
   QImage FUnderSelection;
   TMVSurface* FLabCanvas = nullptr;

@@ -1,7 +1,9 @@
 // The editor's three layers and the composition of a frame. Each layer is
-// a recorded picture rebuilt only when its flag is set; the background and
-// the elements are kept composed below the selection, so a frame that only
-// changes the selection replays nothing but the selection layer.
+// rebuilt only when its flag is set. The background and the elements are
+// kept as images (a recording of 300 elements costs more to replay than to
+// draw) and composed below the selection, which is a recorded picture
+// replayed on every frame: a frame that only changes the selection draws
+// nothing else.
 
 #include <QPainter>
 #include <cstring>
@@ -11,7 +13,7 @@
 #include "model/custom_lab.h"
 #include "model/custom_layout.h"
 #include "model/element.h"
-#include "surface/surface.h"
+#include "surface/painter_surface.h"
 
 void TMVCustomEditor::MarkLayers(bool elements, bool selection) {
   FPaintEle = FPaintEle || elements;
@@ -102,6 +104,8 @@ void TMVCustomEditor::RebuildLayers() {
   FLab->SetCurDrawType(TMVDrawType::tdLab);
   const QSize canvas(FCanvas.cx, FCanvas.cy);
   bool under = FUnderSelection.size() != canvas;
+  if (FBackImage.size() != canvas) back.FNeedPaint = true;
+  if (FEleImage.size() != canvas) FPaintEle = true;
   if (back.FNeedPaint) {
     RecordBackground();
     back.FNeedPaint = false;
@@ -118,35 +122,35 @@ void TMVCustomEditor::RebuildLayers() {
     ShowSelectionOnRulers();
   }
   if (!under) return;
-  if (FUnderSelection.size() != canvas) FUnderSelection = QImage(canvas, QImage::Format_RGB32);
-  FUnderSelection.fill(Qt::white);
+  FUnderSelection = FBackImage.copy();
   QPainter p(&FUnderSelection);
-  p.drawPicture(0, 0, EMFBack.Recording());
-  p.drawPicture(0, 0, EMFEle.Recording());
+  p.drawImage(0, 0, FEleImage);
   for (const TMvSim& m : FSymbolArray) p.drawImage(m.Pos.x, m.Pos.y, FBackLab->ImgHandles()[3]);
 }
 
 void TMVCustomEditor::RecordBackground() {
-  // One pixel larger than the canvas, so figures that leave out their right
-  // and bottom edges still reach the canvas's last pixel.
-  EMFBack = TMVPicture(FCanvas.cx + 1, FCanvas.cy + 1);
-  const auto surface = EMFBack.Record();
-  FLab->DrawBackground(*surface, {0, 0, FCanvas.cx, FCanvas.cy}, TMVDrawType::tdLab);
+  const QSize canvas(FCanvas.cx, FCanvas.cy);
+  if (FBackImage.size() != canvas) FBackImage = QImage(canvas, QImage::Format_RGB32);
+  FBackImage.fill(Qt::white);
+  TMVPainterSurface surface(&FBackImage);
+  FLab->DrawBackground(surface, {0, 0, FCanvas.cx, FCanvas.cy}, TMVDrawType::tdLab);
   ++FRecordings.Background;
 }
 
 void TMVCustomEditor::RecordElements() {
   FSymbolArray.clear();
+  const QSize canvas(FCanvas.cx, FCanvas.cy);
+  if (FEleImage.size() != canvas) FEleImage = QImage(canvas, QImage::Format_ARGB32_Premultiplied);
+  FEleImage.fill(Qt::transparent);
   const TSize label{FLab->Measure().WidthRaw(), FLab->Measure().HeightRaw()};
-  EMFEle = TMVPicture(FCanvas.cx, FCanvas.cy);
-  const auto surface = EMFEle.Record();
-  surface->SetMapping({0, 0}, label, {0, 0}, FCanvas);
-  FLabCanvas = surface.get();
-  FGrid.Draw(*surface, label);
-  FLab->DrawFrame(*surface, {0, 0, label.cx, label.cy});
+  TMVPainterSurface surface(&FEleImage);
+  surface.SetMapping({0, 0}, label, {0, 0}, FCanvas);
+  FLabCanvas = &surface;
+  FGrid.Draw(surface, label);
+  FLab->DrawFrame(surface, {0, 0, label.cx, label.cy});
   const TMVBackSurf& back = FLab->BackSurf();
-  if (back.ShowAlign() && !back.FDrawAlign) back.DrawGuides(*surface);
-  FLab->DrawElements(*surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
+  if (back.ShowAlign() && !back.FDrawAlign) back.DrawGuides(surface);
+  FLab->DrawElements(surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
   FLabCanvas = nullptr;
   ++FRecordings.Elements;
 }

@@ -1,0 +1,109 @@
+// Frames of the design editor on a label of 300 mixed elements: after a
+// selection change only the selection layer is recorded again, after an
+// element change the elements layer. Reported in milliseconds per frame,
+// at 100 % and 400 %.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPainter>
+
+#include "editor/back_lab.h"
+#include "editor/custom_editor.h"
+#include "editor/stand_in_elements.h"
+#include "model/custom_lab.h"
+
+namespace {
+// A 100 x 70 mm label with boxes, texts and bar patterns spread over it.
+void Fill(TMVCustomLab& lab) {
+  lab.Measure().SetWidth(100);
+  lab.Measure().SetHeight(70);
+  for (int i = 0; i < 300; ++i) {
+    const TPoint p{(i * 737) % 8000, (i * 391) % 6000};
+    switch (i % 3) {
+      case 0:
+        AddBox(lab, {p.x, p.y, p.x + 1500, p.y + 800}, static_cast<TColor>(0x40C0FF + i));
+        break;
+      case 1:
+        AddText(lab, p, (i % 4) * 90, i % 2 == 0);
+        break;
+      default:
+        AddBars(lab, p);
+        break;
+    }
+  }
+  lab.SetModified(false);
+}
+
+struct TEditorOnScreen {
+  explicit TEditorOnScreen(TMVZoom zoom) {
+    Fill(Lab);
+    Editor.resize(1400, 1000);
+    Editor.SetScreenResolution(96, 96);
+    Editor.SetMarvik(&Lab);
+    Editor.SetZoom(zoom);
+    Editor.SetSelect(Lab.GetElement(1));
+    Frame();
+  }
+  ~TEditorOnScreen() { Editor.ForgetMarvik(); }
+  // One frame as the canvas paints it: the layers composed, then copied to
+  // the window.
+  void Frame() {
+    Editor.ComposeFrame();
+    QPainter(&Window).drawImage(0, 0, Editor.BackLab()->BackScreen());
+  }
+
+  TMVCustomLab Lab;
+  TMVEditor Editor;
+  QImage Window{1400, 1000, QImage::Format_RGB32};
+};
+
+TMVZoom ZoomOf(const benchmark::State& state) { return state.range(0) == 400 ? TMVZoom::zm400 : TMVZoom::zm100; }
+
+void Report(benchmark::State& state, const TMVLayerRecordings& before, const TMVLayerRecordings& after) {
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["elements_recorded"] = (after.Elements - before.Elements) / frames;
+  state.counters["selection_recorded"] = (after.Selection - before.Selection) / frames;
+}
+
+// A selection drag: the selected element moves one step per frame.
+void BM_SelectionDragFrame(benchmark::State& state) {
+  TEditorOnScreen screen(ZoomOf(state));
+  TMVElement* selected = screen.Editor.GetSelect();
+  const TMVLayerRecordings before = screen.Editor.Recordings();
+  int step = 0;
+  for (auto _ : state) {
+    const int32_t dx = (++step % 2 == 0) ? 10 : -10;
+    selected->SetP1Raw(selected->P1() + TPoint{dx, 0});
+    selected->SetP2Raw(selected->P2() + TPoint{dx, 0});
+    screen.Lab.RequestRepaint(3, true, QString());
+    screen.Frame();
+  }
+  Report(state, before, screen.Editor.Recordings());
+}
+BENCHMARK(BM_SelectionDragFrame)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// An unselected element changes colour: the elements layer is recorded again.
+void BM_ElementChangeFrame(benchmark::State& state) {
+  TEditorOnScreen screen(ZoomOf(state));
+  TMVElement* other = screen.Lab.GetElement(2);
+  const TMVLayerRecordings before = screen.Editor.Recordings();
+  int step = 0;
+  for (auto _ : state) {
+    other->SetColor((++step % 2 == 0) ? 0x0000FF : 0x00FF00);
+    screen.Frame();
+  }
+  Report(state, before, screen.Editor.Recordings());
+}
+BENCHMARK(BM_ElementChangeFrame)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  RegisterStandInKinds();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
