@@ -21,14 +21,6 @@ void TMVBackLab::SetCanvasSize(TSize size) {
   FBackScreen.fill(Qt::white);
 }
 
-void TMVBackLab::ClearHandles() {
-  DragMod = TMVDrag::drgNone;
-  DragRect = {};
-  R = {};
-  RP1 = {};
-  RP2 = {};
-}
-
 void TMVBackLab::paintEvent(QPaintEvent*) {
   FEditor->ComposeFrame();
   QPainter(this).drawImage(0, 0, FBackScreen);

@@ -31,7 +31,6 @@ class TMVBackLab : public QWidget {
   std::array<TRect, 4> R;  // side handles: left, right, top, bottom
   TRect RP1;               // line-end handles
   TRect RP2;
-  void ClearHandles();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -215,7 +215,6 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   QImage FEleImage;
   TMVPicture EMFSel;
   QImage FUnderSelection;
-  TMVSurface* FLabCanvas = nullptr;
   bool FPaintEle = true;
   bool FPaintSel = true;
   bool FScreenDirty = true;

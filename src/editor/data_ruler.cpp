@@ -52,12 +52,6 @@ void TMVDataRuler::SetFactor(double factor) {
   Recompute();
 }
 
-void TMVDataRuler::PutFacUnits(double factor, TMVUnits units) {
-  FFactor = factor;
-  FUnits = units;
-  Recompute();
-}
-
 void TMVDataRuler::SetResolution(int dpiX, int dpiY) {
   FDpiX = dpiX;
   FDpiY = dpiY;

@@ -26,7 +26,6 @@ class TMVDataRuler {
   bool ShowSize = false;
   bool ShowAlign = false;
   bool AdjustAligns = false;
-  int TickSize = 0;  // kept, not drawn
   int SizeBorder = 0;
 
   // The settings above are changed in place and followed by Redraw.
@@ -37,9 +36,6 @@ class TMVDataRuler {
   void SetUnits(TMVUnits units);
   double Factor() const { return FFactor; }
   void SetFactor(double factor);
-  void PutFacUnits(double factor, TMVUnits units);
-  int DpiX() const { return FDpiX; }
-  int DpiY() const { return FDpiY; }
   void SetResolution(int dpiX, int dpiY);
   // Screen pixels per unit along each ruler.
   double ConvX() const { return FConvX; }

@@ -69,6 +69,7 @@ void TMVCustomEditor::ComposeFrame() {
     return;
   }
   RebuildLayers();
+  if (FUnderSelection.isNull() || screen.isNull()) return;  // no memory for the canvas
   // The bitmap is reused from frame to frame; only its pixels are copied.
   if (screen.size() == FUnderSelection.size() && screen.format() == FUnderSelection.format())
     std::memcpy(screen.bits(), FUnderSelection.constBits(), static_cast<size_t>(FUnderSelection.sizeInBytes()));
@@ -145,13 +146,11 @@ void TMVCustomEditor::RecordElements() {
   const TSize label{FLab->Measure().WidthRaw(), FLab->Measure().HeightRaw()};
   TMVPainterSurface surface(&FEleImage);
   surface.SetMapping({0, 0}, label, {0, 0}, FCanvas);
-  FLabCanvas = &surface;
   FGrid.Draw(surface, label);
   FLab->DrawFrame(surface, {0, 0, label.cx, label.cy});
   const TMVBackSurf& back = FLab->BackSurf();
   if (back.ShowAlign() && !back.FDrawAlign) back.DrawGuides(surface);
   FLab->DrawElements(surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
-  FLabCanvas = nullptr;
   ++FRecordings.Elements;
 }
 
@@ -165,7 +164,6 @@ void TMVCustomEditor::RecordSelection() {
   EMFSel = TMVPicture(FCanvas.cx, FCanvas.cy);
   const auto surface = EMFSel.Record();
   surface->SetMapping({0, 0}, label, {0, 0}, FCanvas);
-  FLabCanvas = surface.get();
   for (auto it = ElementsSelected.rbegin(); it != ElementsSelected.rend(); ++it) {
     TMVElement* e = *it;
     // A selected row or column of a layout shows its whole layout.
@@ -177,7 +175,6 @@ void TMVCustomEditor::RecordSelection() {
   }
   const TMVBackSurf& back = FLab->BackSurf();
   if (back.ShowAlign() && back.FDrawAlign) back.DrawGuides(*surface);
-  FLabCanvas = nullptr;
   ++FRecordings.Selection;
 }
 

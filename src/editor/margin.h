@@ -13,7 +13,6 @@ class TMVMargin : public QWidget {
  public:
   explicit TMVMargin(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-  TColor FillColor() const { return FFillColor; }
   void SetFillColor(TColor color) {
     FFillColor = color;
     update();

@@ -26,7 +26,6 @@ class TMVRulerControl : public QWidget {
   bool Draging() const { return FDraging; }
   // The guide marker's hit rectangle.
   QRect AlignRect() const { return FAlRect; }
-  bool IsTop() const { return FTop; }
   int Thickness() const { return FTop ? height() : width(); }
 
  protected:

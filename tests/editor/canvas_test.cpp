@@ -41,6 +41,13 @@ TEST(CanvasGeometry, FitModesFillTheClientArea) {
   // Fit width of a tall label leaves room for the vertical scroll bar.
   g = CanvasGeometry(TMVZoom::zmWidth, {3000, 20000}, {96, 96}, {500, 400});
   EXPECT_EQ(g.Canvas.cx, 500 - 46);
+  // A label kilometres wide gets a canvas that fits in memory, with the
+  // scale to match.
+  g = CanvasGeometry(TMVZoom::zm500, {2000000000, 3500}, {96, 96}, {500, 400});
+  EXPECT_LE(g.Canvas.cx, 32767);
+  EXPECT_NEAR(g.Factor, g.Canvas.cx * 2540.0 / (2000000000.0 * 96), 1e-9);
+  g = CanvasGeometry(TMVZoom::zm500, {100000000, 100000000}, {96, 96}, {500, 400});
+  EXPECT_LE(static_cast<double>(g.Canvas.cx) * g.Canvas.cy, 32.0 * 1024 * 1024);
   // A client smaller than the borders still gives a canvas.
   g = CanvasGeometry(TMVZoom::zmFitAll, {6000, 3500}, {96, 96}, {10, 10});
   EXPECT_GE(g.Canvas.cx, 1);

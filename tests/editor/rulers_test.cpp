@@ -1,6 +1,8 @@
 // Rulers: ticks and labels in the document's unit, the selected element's
 // extent, the mouse mark, and dragging a guide marker to move the guide.
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "editor/editor_fixture.h"
@@ -95,6 +97,23 @@ TEST_F(EditorTest, RulersFollowUnitsZoomAndMouse) {
   EXPECT_EQ(Editor.LeftRuler()->Mark(), 20 + 12);
   Editor.SetZoom(TMVZoom::zm100);
   EXPECT_EQ(Editor.TopRuler()->Mark(), -1);
+}
+
+TEST_F(EditorTest, RulersFollowScrolling) {
+  Editor.resize(400, 300);
+  Editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+  Editor.SetZoom(TMVZoom::zm400);
+  Editor.Scroller()->horizontalScrollBar()->setValue(100);
+  Editor.Scroller()->verticalScrollBar()->setValue(40);
+  EXPECT_EQ(Editor.TopRuler()->FirstPos(), 100);
+  EXPECT_EQ(Editor.LeftRuler()->FirstPos(), 40);
+  Editor.LabelMouseMove(150, 60);
+  EXPECT_EQ(Editor.TopRuler()->Mark(), 150 - 100 + 12 + 18);
+  EXPECT_EQ(Editor.LeftRuler()->Mark(), 60 - 40 + 12);
+  // A zoom change scrolls back to the label's origin.
+  Editor.SetZoom(TMVZoom::zm350);
+  EXPECT_EQ(Editor.TopRuler()->FirstPos(), 0);
 }
 
 TEST_F(EditorTest, SelectingOneElementShowsItsExtentOnTheRulers) {
