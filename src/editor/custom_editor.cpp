@@ -75,7 +75,10 @@ TMVCustomEditor::~TMVCustomEditor() {
   // The rulers are deleted after the data ruler they draw from.
   FTopRuler->SetData(nullptr);
   FLeftRuler->SetData(nullptr);
-  if (FLab) FLab->SetEditor(nullptr);
+  if (!FLab) return;
+  // Without an editor nothing is selected.
+  for (TMVElement* e : ElementsSelected) e->SetIsSelected(false);
+  FLab->SetEditor(nullptr);
 }
 
 void TMVCustomEditor::SetMarvik(TMVCustomLab* lab) {
