@@ -6,6 +6,7 @@ QAction* MakeCommand(const TMVCommandSpec& spec, const TMVLanguages& language, Q
   auto* action = new QAction(parent);
   action->setObjectName(QLatin1String(spec.Name));
   if (spec.Shortcut != QKeySequence::UnknownKey) action->setShortcut(spec.Shortcut);
+  if (spec.Keys) action->setShortcut(QKeySequence(QLatin1String(spec.Keys)));
   action->setText(spec.Caption == TMVText::Count ? QString::fromUtf8(spec.Fixed) : language.Text(spec.Caption));
   return action;
 }

@@ -15,6 +15,7 @@ struct TMVCommandSpec {
   TMVText Caption;   // TMVText::Count: the caption is Fixed and never translated
   const char* Fixed = nullptr;
   QKeySequence::StandardKey Shortcut = QKeySequence::UnknownKey;
+  const char* Keys = nullptr;  // a shortcut the platform has no standard key for
 };
 
 QAction* MakeCommand(const TMVCommandSpec& spec, const TMVLanguages& language, QObject* parent);

@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<TMVCommandSpec, 15> kZoomCommands{{
     {"Zoom50", TMVText::Count, "50 %"},
     {"Zoom75", TMVText::Count, "75 %"},
-    {"Zoom100", TMVText::Count, "100 %"},
+    {"Zoom100", TMVText::Count, "100 %", QKeySequence::UnknownKey, "Ctrl+0"},
     {"Zoom125", TMVText::Count, "125 %"},
     {"Zoom150", TMVText::Count, "150 %"},
     {"Zoom175", TMVText::Count, "175 %"},

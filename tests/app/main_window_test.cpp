@@ -92,6 +92,7 @@ TEST_F(MainWindowTest, CommandsCarryTheirCaptionsAndShortcuts) {
       {__LINE__, "FileSaveAs", "Save As...", QKeySequence::SaveAs},
       {__LINE__, "ProgramSalir", "Exit", QKeySequence::Quit},
       {__LINE__, "Zoom75", "75 %", QKeySequence()},
+      {__LINE__, "Zoom100", "100 %", QKeySequence(QStringLiteral("Ctrl+0"))},
       {__LINE__, "ZoomWidth", "Fit width", QKeySequence()},
       {__LINE__, "ZoomFitAll", "Fit all", QKeySequence()},
       {__LINE__, "UnitsMM", "Millimeters", QKeySequence()},
