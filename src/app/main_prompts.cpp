@@ -21,3 +21,7 @@ QString TDialogPrompts::SaveFileName(const QString& folder, const QString& filte
 void TDialogPrompts::ShowError(const QString& text) {
   QMessageBox::critical(FParent, QLatin1String(kProgramTitle), text);
 }
+
+void TDialogPrompts::ShowMessage(const QString& text) {
+  QMessageBox::information(FParent, QLatin1String(kProgramTitle), text);
+}

@@ -6,9 +6,11 @@
 #include <QMessageBox>
 #include <QString>
 
-class TFMainPrompts {
+#include "data/dm_user_link.h"
+
+// ShowMessage (of the data module) shows an information.
+class TFMainPrompts : public TDMUserLink {
  public:
-  virtual ~TFMainPrompts() = default;
   // A question answered with Yes, No or Cancel.
   virtual QMessageBox::StandardButton AskYesNoCancel(const QString& text) = 0;
   // A file to open or to save to, starting in folder; empty when cancelled.
@@ -24,6 +26,7 @@ class TDialogPrompts : public TFMainPrompts {
   QString OpenFileName(const QString& folder, const QString& filter) override;
   QString SaveFileName(const QString& folder, const QString& filter) override;
   void ShowError(const QString& text) override;
+  void ShowMessage(const QString& text) override;
 
  private:
   QWidget* FParent;

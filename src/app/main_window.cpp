@@ -16,7 +16,6 @@
 #include "app/zoom_commands.h"
 #include "editor/custom_editor.h"
 #include "model/custom_lab.h"
-#include "platform/environment.h"
 #include "platform/version.h"
 
 namespace {
@@ -25,19 +24,13 @@ constexpr double kGridStep = 10.0;
 constexpr uint16_t kRulerSize = 22;
 }  // namespace
 
-TFMain::TFMain(TMVEnvironment& environment, QWidget* parent, std::unique_ptr<TFMainPrompts> prompts)
-    : QMainWindow(parent),
-      FEnvironment(environment),
-      FPrompts(prompts ? std::move(prompts) : std::make_unique<TDialogPrompts>(this)),
-      FLab(std::make_unique<TMVCustomLab>()) {
+TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_ptr<TFMainPrompts> prompts)
+    : FPrompts(prompts ? std::move(prompts) : std::make_unique<TDialogPrompts>(this)),
+      FLab(std::make_unique<TMVCustomLab>()),
+      FSession(std::make_unique<TMVSession>(*FLab)) {
   resize(1024, 720);
-  const TMVDataFolders& folders = environment.Folders();
-  FLanguages.Open(folders.LanguagesDir, environment.Options().Language);
-  FLab->ImagesDir = folders.ImagesDir;
-  FLab->LabelDefs = folders.LabelDefs;
-  FLab->IniTranslate = FLanguages.Current().Path();
-  FLab->MarkEmptyImage = false;
-  FLab->UseUnicodeEditor = false;
+  FSession->Start(programDir, dataRoot, FPrompts.get());
+  const TMVLanguages& languages = FSession->Languages();
 
   FSplitter = new QSplitter(Qt::Horizontal, this);
   FEditor = new TMVEditor(FSplitter);
@@ -53,21 +46,21 @@ TFMain::TFMain(TMVEnvironment& environment, QWidget* parent, std::unique_ptr<TFM
   setCentralWidget(FSplitter);
 
   FStatus = std::make_unique<TStatusPanels>(statusBar());
-  const int language = FLanguages.CurrentIndex();
-  FStatus->SetLanguage(language >= 0 ? FLanguages.List()[static_cast<size_t>(language)].Name
-                                     : FLanguages.Text(TMVText::LanguageName));
-  FStatus->SetFilterName(FLanguages.Text(TMVText::MVTNoFilter));
+  const int language = languages.CurrentIndex();
+  FStatus->SetLanguage(language >= 0 ? languages.List()[static_cast<size_t>(language)].Name
+                                     : languages.Text(TMVText::LanguageName));
+  FStatus->SetFilterName(languages.Text(TMVText::MVTNoFilter));
   FEditor->OnLabelMouseMove = [this](TMVCustomEditor*, int, int, float x, float y) {
     FStatus->ShowPointer(x, y, FLab->Units());
   };
 
   QMenu* fileMenu = menuBar()->addMenu(QLatin1String(kProgramTitle));
-  QMenu* viewMenu = menuBar()->addMenu(FLanguages.Text(TMVText::MVAView));
-  QMenu* designMenu = menuBar()->addMenu(FLanguages.Text(TMVText::MVADesign));
+  QMenu* viewMenu = menuBar()->addMenu(languages.Text(TMVText::MVAView));
+  QMenu* designMenu = menuBar()->addMenu(languages.Text(TMVText::MVADesign));
   FFileCommands = new TFileCommands(*this, fileMenu);
   FZoomCommands = new TZoomCommands(*this, viewMenu);
   FDesignCommands = new TDesignCommands(*this, designMenu);
-  QToolBar* ribbon = addToolBar(FLanguages.Text(TMVText::MVAInsert));
+  QToolBar* ribbon = addToolBar(languages.Text(TMVText::MVAInsert));
   ribbon->setObjectName(QStringLiteral("Ribbon"));
   ribbon->setMovable(false);
   ribbon->addActions({FFileCommands->FileNew, FFileCommands->FileOpen, FFileCommands->FileSave});
@@ -76,25 +69,28 @@ TFMain::TFMain(TMVEnvironment& environment, QWidget* parent, std::unique_ptr<TFM
 
   ApplyOptions();
   SetFileName(UntitledName());
-  if (!FEnvironment.Errors().isEmpty()) QTimer::singleShot(0, this, &TFMain::ShowStartupProblems);
+  if (!FSession->Errors().isEmpty()) QTimer::singleShot(0, this, &TFMain::ShowStartupProblems);
 }
 
 TFMain::~TFMain() {
   // The rulers' size display is kept in the options.
-  TMVProgramOptions& options = FEnvironment.Options();
+  TMVProgramOptions& options = Environment().Options();
   options.ShowObjectSize = FEditor->Rulers().ShowSize();
   options.ShowObjectColor = FEditor->Rulers().SizeColor();
+  const qsizetype known = FSession->Errors().size();
+  FSession->Shutdown();
+  for (const QString& problem : FSession->Errors().mid(known)) qWarning("%s", qPrintable(problem));
   FEditor->ForgetMarvik();
   FLab->SetEditor(nullptr);
 }
 
 void TFMain::ApplyOptions() {
-  const TMVProgramOptions& options = FEnvironment.Options();
+  const TMVProgramOptions& options = Environment().Options();
   FEditor->Rulers().SetShowSize(options.ShowObjectSize);
   FEditor->Rulers().SetSizeColor(options.ShowObjectColor);
 }
 
-QString TFMain::UntitledName() const { return FLanguages.Text(TMVText::MVTfountitled); }
+QString TFMain::UntitledName() const { return Languages().Text(TMVText::MVTfountitled); }
 
 void TFMain::SetFileName(const QString& fileName) {
   FFileName = fileName;
@@ -114,4 +110,4 @@ void TFMain::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void TFMain::ShowStartupProblems() { FPrompts->ShowError(FEnvironment.Errors().join(QLatin1Char('\n'))); }
+void TFMain::ShowStartupProblems() { FPrompts->ShowError(FSession->Errors().join(QLatin1Char('\n'))); }

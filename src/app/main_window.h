@@ -1,22 +1,23 @@
 #pragma once
 
 // The main window of the designer: the label document, the editor showing
-// it and the status bar, with the commands grouped by handler classes. The
-// ribbon's tabs take the place of the menus, and the property inspector
-// joins the editor in the central splitter.
+// it and the status bar, with the commands grouped by handler classes. It
+// starts the session (folders, options, language, catalogue) when it is
+// created and shuts it down when it goes. The ribbon's tabs take the place
+// of the menus, and the property inspector joins the editor in the central
+// splitter.
 
 #include <QMainWindow>
 #include <memory>
 
 #include "app/main_prompts.h"
-#include "platform/language_file.h"
+#include "session/session.h"
 
 class QSplitter;
 class TDesignCommands;
 class TFileCommands;
 class TMVCustomLab;
 class TMVEditor;
-class TMVEnvironment;
 class TStatusPanels;
 class TZoomCommands;
 
@@ -24,18 +25,20 @@ class TFMain : public QMainWindow {
   Q_OBJECT
 
  public:
-  // prompts: who answers the commands' questions; dialogs when none is given.
-  explicit TFMain(TMVEnvironment& environment, QWidget* parent = nullptr,
+  // dataRoot empty: the per-user data folder. prompts: who answers the
+  // commands' questions; dialogs when none is given.
+  explicit TFMain(const QString& programDir, const QString& dataRoot = QString(),
                   std::unique_ptr<TFMainPrompts> prompts = nullptr);
   ~TFMain() override;
 
   TMVCustomLab& MVLab() { return *FLab; }
   TMVEditor& MVEditor() { return *FEditor; }
-  TMVEnvironment& Environment() { return FEnvironment; }
+  TMVSession& Session() { return *FSession; }
+  TMVEnvironment& Environment() { return FSession->Environment(); }
   TFMainPrompts& Prompts() { return *FPrompts; }
   TStatusPanels& Status() { return *FStatus; }
   TFileCommands& FileCommands() { return *FFileCommands; }
-  const TMVLanguages& Languages() const { return FLanguages; }
+  const TMVLanguages& Languages() const { return FSession->Languages(); }
 
   // The current label file, or the untitled name for a label never saved.
   const QString& FileName() const { return FFileName; }
@@ -51,10 +54,9 @@ class TFMain : public QMainWindow {
   void ShowStartupProblems();
   void ApplyOptions();
 
-  TMVEnvironment& FEnvironment;
   std::unique_ptr<TFMainPrompts> FPrompts;
-  TMVLanguages FLanguages;
   std::unique_ptr<TMVCustomLab> FLab;
+  std::unique_ptr<TMVSession> FSession;
   std::unique_ptr<TStatusPanels> FStatus;
   TMVEditor* FEditor = nullptr;
   QSplitter* FSplitter = nullptr;

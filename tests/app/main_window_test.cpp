@@ -19,6 +19,7 @@
 #include "editor/stand_in_elements.h"
 #include "model/custom_lab.h"
 #include "platform/environment.h"
+#include "platform/ini_file.h"
 #include "support/test_support.h"
 
 namespace {
@@ -27,11 +28,11 @@ class MainWindowTest : public ::testing::Test {
   static void SetUpTestSuite() { RegisterStandInKinds(); }
 
   MainWindowTest() {
-    Env.Start(QString(), Dir.path());
     auto prompts = std::make_unique<TScriptedPrompts>();
     Prompts = prompts.get();
-    Window = std::make_unique<TFMain>(Env, nullptr, std::move(prompts));
+    Window = std::make_unique<TFMain>(QString(), Dir.path(), std::move(prompts));
   }
+  TMVProgramOptions& Options() { return Window->Environment().Options(); }
 
   QAction* Command(const char* name) const {
     auto* action = Window->findChild<QAction*>(QLatin1String(name));
@@ -53,7 +54,6 @@ class MainWindowTest : public ::testing::Test {
   }
 
   QTemporaryDir Dir;
-  TMVEnvironment Env;
   TScriptedPrompts* Prompts = nullptr;
   std::unique_ptr<TFMain> Window;
 };
@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, SavingANewLabelAsksForAFileAndOpeningReadsItBack) {
   EXPECT_EQ(Window->FileName(), saved);
   EXPECT_EQ(Window->windowTitle(), QStringLiteral("MARVIK 2.7 - first.eti"));
   EXPECT_FALSE(Window->MVLab().Modified());
-  EXPECT_EQ(Env.Options().Mru[0], saved);
+  EXPECT_EQ(Options().Mru[0], saved);
 
   Command("FileNew")->trigger();
   EXPECT_EQ(Window->MVLab().ElementCount(), 0);
@@ -128,8 +128,8 @@ TEST_F(MainWindowTest, SavingANewLabelAsksForAFileAndOpeningReadsItBack) {
   EXPECT_EQ(Window->MVLab().ElementCount(), 4);
   EXPECT_EQ(Window->FileName(), Prompts->OpenName);
   EXPECT_EQ(Panel(2), QStringLiteral("Sample"));
-  EXPECT_EQ(Env.Options().Mru[0], Prompts->OpenName);
-  EXPECT_EQ(Env.Options().Mru[1], saved);
+  EXPECT_EQ(Options().Mru[0], Prompts->OpenName);
+  EXPECT_EQ(Options().Mru[1], saved);
   // Saving a label that has a file writes there without asking.
   Prompts->SaveName.clear();
   Window->MVLab().SetModified(true);
@@ -193,16 +193,23 @@ TEST_F(MainWindowTest, ClosingAModifiedLabelAsksToSaveIt) {
   EXPECT_TRUE(QFile::exists(Prompts->SaveName));
 }
 
-TEST_F(MainWindowTest, ClosingWritesTheOptionsThroughTheEnvironment) {
+TEST_F(MainWindowTest, ClosingWritesTheOptionsThroughTheSession) {
+  const QString programIni = Window->Environment().Folders().ProgramIni;
+  EXPECT_TRUE(Prompts->Errors.isEmpty() && Prompts->Messages.isEmpty());
   Window->MVEditor().Rulers().SetShowSize(true);
   Window->MVEditor().Rulers().SetSizeColor(0x123456);
+  const QString recent = SampleLabel(QStringLiteral("recent.eti"));
+  Prompts->OpenName = recent;
+  Command("FileOpen")->trigger();
+  Window->MVLab().SetModified(true);
   Prompts->Answers = {QMessageBox::No};
   EXPECT_TRUE(Window->close());
   Window.reset();
-  EXPECT_TRUE(Env.Options().ShowObjectSize);
-  EXPECT_EQ(Env.Options().ShowObjectColor, 0x123456u);
-  EXPECT_TRUE(Env.Shutdown());
-  EXPECT_TRUE(QFile::exists(Env.Folders().ProgramIni));
+  TIniFile ini;
+  ASSERT_TRUE(ini.Load(programIni));
+  EXPECT_TRUE(ini.ReadBool(QStringLiteral("options"), QStringLiteral("showobjectsize"), false));
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("options"), QStringLiteral("showobjectcolor"), 0), 0x123456);
+  EXPECT_EQ(ini.ReadString(QStringLiteral("MRU"), QStringLiteral("0"), QString()), recent);
 }
 
 TEST_F(MainWindowTest, ZoomAndUnitCommandsDriveEditorAndStatus) {

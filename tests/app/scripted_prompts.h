@@ -15,6 +15,7 @@ class TScriptedPrompts : public TFMainPrompts {
   QString SaveName;
   QStringList Questions;
   QStringList Errors;
+  QStringList Messages;
 
   QMessageBox::StandardButton AskYesNoCancel(const QString& text) override {
     Questions << text;
@@ -26,4 +27,5 @@ class TScriptedPrompts : public TFMainPrompts {
   QString OpenFileName(const QString&, const QString&) override { return OpenName; }
   QString SaveFileName(const QString&, const QString&) override { return SaveName; }
   void ShowError(const QString& text) override { Errors << text; }
+  void ShowMessage(const QString& text) override { Messages << text; }
 };
