@@ -7,28 +7,60 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <cmath>
 
 #include "editor/back_lab.h"
 #include "editor/custom_editor.h"
-#include "editor/stand_in_elements.h"
+#include "elements/element_kinds.h"
 #include "model/custom_lab.h"
+#include "model/element.h"
 
 namespace {
-// A 100 x 70 mm label with boxes, texts and bar patterns spread over it.
+TMVElement* Add(TMVCustomLab& lab, TMVEle kind, std::initializer_list<std::pair<const char*, QVariant>> values) {
+  TMVElement* e = lab.CreateElement(kind);
+  for (const auto& [name, value] : values) SetPropValue(*e, QLatin1String(name), value);
+  return e;
+}
+
+// A 100 x 70 mm label with texts, rectangles, ellipses, lines and
+// paragraphs spread over it.
 void Fill(TMVCustomLab& lab) {
   lab.Measure().SetWidth(100);
   lab.Measure().SetHeight(70);
   for (int i = 0; i < 300; ++i) {
-    const TPoint p{(i * 737) % 8000, (i * 391) % 6000};
-    switch (i % 3) {
+    const double x = std::fmod(i * 7.37, 80.0);
+    const double y = std::fmod(i * 3.91, 60.0);
+    switch (i % 5) {
       case 0:
-        AddBox(lab, {p.x, p.y, p.x + 1500, p.y + 800}, static_cast<TColor>(0x40C0FF + i));
+        Add(lab, TMVEle::deText,
+            {{"Text", QStringLiteral("Item %1").arg(i)},
+             {"X1", x},
+             {"Y1", y},
+             {"FontHeight", 3},
+             {"Angle", (i % 4) * 90},
+             {"Data", i % 2 == 0}});
         break;
       case 1:
-        AddText(lab, p, (i % 4) * 90, i % 2 == 0);
+        Add(lab, TMVEle::deRect,
+            {{"X1", x}, {"Y1", y}, {"X2", x + 15}, {"Y2", y + 8}, {"Transparent", false}, {"BackColor", 0x40C0FF + i}});
         break;
+      case 2:
+        Add(lab, TMVEle::deRect, {{"X1", x}, {"Y1", y}, {"X2", x + 12}, {"Y2", y + 9}, {"Ellipse", true}});
+        break;
+      case 3: {
+        TMVElement* line = lab.CreateElement(TMVEle::deLine);
+        line->SetPoint1(static_cast<int32_t>(x * 100), static_cast<int32_t>(y * 100));
+        line->SetPoint2(static_cast<int32_t>(x * 100) + 2000, static_cast<int32_t>(y * 100));
+        break;
+      }
       default:
-        AddBars(lab, p);
+        Add(lab, TMVEle::deParagraph,
+            {{"X1", x},
+             {"Y1", y},
+             {"X2", x + 20},
+             {"Y2", y + 8},
+             {"FontHeight", 2},
+             {"Text", QStringLiteral("A paragraph of a few words that wraps")}});
         break;
     }
   }
@@ -101,7 +133,7 @@ BENCHMARK(BM_ElementChangeFrame)->Arg(100)->Arg(400)->Unit(benchmark::kMilliseco
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  RegisterStandInKinds();
+  RegisterElementKinds();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -7,6 +7,6 @@ QAction* MakeCommand(const TMVCommandSpec& spec, const TMVLanguages& language, Q
   action->setObjectName(QLatin1String(spec.Name));
   if (spec.Shortcut != QKeySequence::UnknownKey) action->setShortcut(spec.Shortcut);
   if (spec.Keys) action->setShortcut(QKeySequence(QLatin1String(spec.Keys)));
-  action->setText(spec.Caption == TMVText::Count ? QString::fromUtf8(spec.Fixed) : language.Text(spec.Caption));
+  action->setText(spec.Caption == TMVLangText::Count ? QString::fromUtf8(spec.Fixed) : language.Text(spec.Caption));
   return action;
 }

@@ -11,8 +11,8 @@
 class TMVLanguages;
 
 struct TMVCommandSpec {
-  const char* Name;  // the action's object name, e.g. "FileOpen"
-  TMVText Caption;   // TMVText::Count: the caption is Fixed and never translated
+  const char* Name;     // the action's object name, e.g. "FileOpen"
+  TMVLangText Caption;  // TMVLangText::Count: the caption is Fixed and never translated
   const char* Fixed = nullptr;
   QKeySequence::StandardKey Shortcut = QKeySequence::UnknownKey;
   const char* Keys = nullptr;  // a shortcut the platform has no standard key for

@@ -11,14 +11,14 @@
 
 namespace {
 constexpr std::array<TMVCommandSpec, 3> kUnitCommands{{
-    {"UnitsMM", TMVText::MVTunmm},
-    {"UnitsCM", TMVText::MVTuncm},
-    {"UnitsINCH", TMVText::MVTuninch},
+    {"UnitsMM", TMVLangText::MVTunmm},
+    {"UnitsCM", TMVLangText::MVTuncm},
+    {"UnitsINCH", TMVLangText::MVTuninch},
 }};
 // The unit each command sets, in the order above.
 constexpr std::array kUnits{TMVUnits::unMM, TMVUnits::unCM, TMVUnits::unINCH};
 
-constexpr TMVCommandSpec kConfEditor{"ConfEditor", TMVText::MVTcfeditor};
+constexpr TMVCommandSpec kConfEditor{"ConfEditor", TMVLangText::MVTcfeditor};
 }  // namespace
 
 TDesignCommands::TDesignCommands(TFMain& main, QMenu* menu) : QObject(&main), FMain(main) {

@@ -14,17 +14,17 @@
 namespace {
 // The file group: name, caption key and English caption, shortcut.
 constexpr std::array kFileCommands{
-    TMVCommandSpec{"FileNew", TMVText::MVTfinew, nullptr, QKeySequence::New},
-    TMVCommandSpec{"FileOpen", TMVText::MVTfiopen, nullptr, QKeySequence::Open},
-    TMVCommandSpec{"FileSave", TMVText::MVTfisave, nullptr, QKeySequence::Save},
-    TMVCommandSpec{"FileSaveAs", TMVText::MVTfisaveas, nullptr, QKeySequence::SaveAs},
-    TMVCommandSpec{"ProgramSalir", TMVText::MVTprexit, nullptr, QKeySequence::Quit},
+    TMVCommandSpec{"FileNew", TMVLangText::MVTfinew, nullptr, QKeySequence::New},
+    TMVCommandSpec{"FileOpen", TMVLangText::MVTfiopen, nullptr, QKeySequence::Open},
+    TMVCommandSpec{"FileSave", TMVLangText::MVTfisave, nullptr, QKeySequence::Save},
+    TMVCommandSpec{"FileSaveAs", TMVLangText::MVTfisaveas, nullptr, QKeySequence::SaveAs},
+    TMVCommandSpec{"ProgramSalir", TMVLangText::MVTprexit, nullptr, QKeySequence::Quit},
 };
 
 const QString kLabelFilter = QStringLiteral("Label file (*.eti)");
 
 // A message with the file name in place of "%s".
-QString WithFile(const TFMain& main, TMVText message, const QString& fileName) {
+QString WithFile(const TFMain& main, TMVLangText message, const QString& fileName) {
   return main.Languages().Text(message).replace(QStringLiteral("%s"), fileName);
 }
 }  // namespace
@@ -45,7 +45,7 @@ TFileCommands::TFileCommands(TFMain& main, QMenu* menu) : QObject(&main), FMain(
 
 bool TFileCommands::SaveChangesCheck() {
   if (!FMain.MVLab().Modified()) return true;
-  switch (FMain.Prompts().AskYesNoCancel(WithFile(FMain, TMVText::MVMsavechange, FMain.FileName()))) {
+  switch (FMain.Prompts().AskYesNoCancel(WithFile(FMain, TMVLangText::MVMsavechange, FMain.FileName()))) {
     case QMessageBox::Yes:
       return Save();
     case QMessageBox::No:
@@ -90,7 +90,7 @@ bool TFileCommands::SaveAs() {
   if (fileName.isEmpty()) return false;
   if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".eti");
   if (QFileInfo::exists(fileName) &&
-      FMain.Prompts().AskYesNoCancel(WithFile(FMain, TMVText::MVMoverwrite, fileName)) != QMessageBox::Yes)
+      FMain.Prompts().AskYesNoCancel(WithFile(FMain, TMVLangText::MVMoverwrite, fileName)) != QMessageBox::Yes)
     return false;
   if (!SaveTo(fileName)) return false;
   FMain.SetFileName(fileName);

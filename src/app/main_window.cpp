@@ -48,19 +48,19 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   FStatus = std::make_unique<TStatusPanels>(statusBar());
   const int language = languages.CurrentIndex();
   FStatus->SetLanguage(language >= 0 ? languages.List()[static_cast<size_t>(language)].Name
-                                     : languages.Text(TMVText::LanguageName));
-  FStatus->SetFilterName(languages.Text(TMVText::MVTNoFilter));
+                                     : languages.Text(TMVLangText::LanguageName));
+  FStatus->SetFilterName(languages.Text(TMVLangText::MVTNoFilter));
   FEditor->OnLabelMouseMove = [this](TMVCustomEditor*, int, int, float x, float y) {
     FStatus->ShowPointer(x, y, FLab->Units());
   };
 
   QMenu* fileMenu = menuBar()->addMenu(QLatin1String(kProgramTitle));
-  QMenu* viewMenu = menuBar()->addMenu(languages.Text(TMVText::MVAView));
-  QMenu* designMenu = menuBar()->addMenu(languages.Text(TMVText::MVADesign));
+  QMenu* viewMenu = menuBar()->addMenu(languages.Text(TMVLangText::MVAView));
+  QMenu* designMenu = menuBar()->addMenu(languages.Text(TMVLangText::MVADesign));
   FFileCommands = new TFileCommands(*this, fileMenu);
   FZoomCommands = new TZoomCommands(*this, viewMenu);
   FDesignCommands = new TDesignCommands(*this, designMenu);
-  QToolBar* ribbon = addToolBar(languages.Text(TMVText::MVAInsert));
+  QToolBar* ribbon = addToolBar(languages.Text(TMVLangText::MVAInsert));
   ribbon->setObjectName(QStringLiteral("Ribbon"));
   ribbon->setMovable(false);
   ribbon->addActions({FFileCommands->FileNew, FFileCommands->FileOpen, FFileCommands->FileSave});
@@ -90,7 +90,7 @@ void TFMain::ApplyOptions() {
   FEditor->Rulers().SetSizeColor(options.ShowObjectColor);
 }
 
-QString TFMain::UntitledName() const { return Languages().Text(TMVText::MVTfountitled); }
+QString TFMain::UntitledName() const { return Languages().Text(TMVLangText::MVTfountitled); }
 
 void TFMain::SetFileName(const QString& fileName) {
   FFileName = fileName;

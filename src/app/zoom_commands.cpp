@@ -11,21 +11,21 @@
 namespace {
 // In the order of the editor's zoom values zm50 ... zmFitAll.
 constexpr std::array<TMVCommandSpec, 15> kZoomCommands{{
-    {"Zoom50", TMVText::Count, "50 %"},
-    {"Zoom75", TMVText::Count, "75 %"},
-    {"Zoom100", TMVText::Count, "100 %", QKeySequence::UnknownKey, "Ctrl+0"},
-    {"Zoom125", TMVText::Count, "125 %"},
-    {"Zoom150", TMVText::Count, "150 %"},
-    {"Zoom175", TMVText::Count, "175 %"},
-    {"Zoom200", TMVText::Count, "200 %"},
-    {"Zoom250", TMVText::Count, "250 %"},
-    {"Zoom300", TMVText::Count, "300 %"},
-    {"Zoom350", TMVText::Count, "350 %"},
-    {"Zoom400", TMVText::Count, "400 %"},
-    {"Zoom450", TMVText::Count, "450 %"},
-    {"Zoom500", TMVText::Count, "500 %"},
-    {"ZoomWidth", TMVText::MVTzowidth},
-    {"ZoomFitAll", TMVText::MVTzoall},
+    {"Zoom50", TMVLangText::Count, "50 %"},
+    {"Zoom75", TMVLangText::Count, "75 %"},
+    {"Zoom100", TMVLangText::Count, "100 %", QKeySequence::UnknownKey, "Ctrl+0"},
+    {"Zoom125", TMVLangText::Count, "125 %"},
+    {"Zoom150", TMVLangText::Count, "150 %"},
+    {"Zoom175", TMVLangText::Count, "175 %"},
+    {"Zoom200", TMVLangText::Count, "200 %"},
+    {"Zoom250", TMVLangText::Count, "250 %"},
+    {"Zoom300", TMVLangText::Count, "300 %"},
+    {"Zoom350", TMVLangText::Count, "350 %"},
+    {"Zoom400", TMVLangText::Count, "400 %"},
+    {"Zoom450", TMVLangText::Count, "450 %"},
+    {"Zoom500", TMVLangText::Count, "500 %"},
+    {"ZoomWidth", TMVLangText::MVTzowidth},
+    {"ZoomFitAll", TMVLangText::MVTzoall},
 }};
 }  // namespace
 

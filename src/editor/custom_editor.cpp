@@ -193,13 +193,8 @@ void TMVCustomEditor::SetDrawTool(TMVDrawTool tool) {
 }
 
 void TMVCustomEditor::ClearLineReferences() {
-  if (FRefArray.empty()) return;
-  FRefArray.clear();
-  Paint();
-}
-
-void TMVCustomEditor::AddRefMark(const TMvSel& mark) {
-  FRefArray.push_back(mark);
+  if (!FLab || FLab->RefArray.empty()) return;
+  FLab->RefArray.clear();
   Paint();
 }
 

@@ -105,12 +105,8 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   // 1-based; nullptr outside 1 ... count.
   TMVElement* GetSelected(int n) const;
 
-  // Marks that elements queue while they draw: handles and line ends of the
-  // selection, and the references of the line tools (canvas pixels).
-  void AddSelectMark(const TMvSel& mark) { FSelectArray.push_back(mark); }
-  void AddRefMark(const TMvSel& mark);
-  const std::vector<TMvSel>& SelectMarks() const { return FSelectArray; }
-  const std::vector<TMvSel>& RefMarks() const { return FRefArray; }
+  // Data markers queued while the elements draw (canvas pixels); handles and
+  // line-tool references are queued in the document's lists.
   const std::vector<TMvSim>& DataMarks(bool selected) const { return selected ? FSymbolSelArray : FSymbolArray; }
 
   // Child controls.
@@ -220,8 +216,6 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   bool FScreenDirty = true;
   TMVLayerRecordings FRecordings;
 
-  std::vector<TMvSel> FSelectArray;
-  std::vector<TMvSel> FRefArray;
   std::vector<TMvSim> FSymbolArray;
   std::vector<TMvSim> FSymbolSelArray;
   std::vector<TMVElement*> ElementsSelected;

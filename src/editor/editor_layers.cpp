@@ -80,7 +80,7 @@ void TMVCustomEditor::ComposeFrame() {
   const std::array<QImage, 10>& images = FBackLab->ImgHandles();
   for (const TMvSim& m : FSymbolSelArray) p.drawImage(m.Pos.x, m.Pos.y, images[3]);
   const bool several = GetSelectedCount() > 1;
-  for (const TMvSel& h : FSelectArray) {
+  for (const TMvSel& h : FLab->SelectArray) {
     if (h.Tipo == 1) {
       const QImage& end = images[several ? 4 : 1];
       p.drawImage(h.Pos1.x - 3, h.Pos1.y - 3, end);
@@ -91,7 +91,7 @@ void TMVCustomEditor::ComposeFrame() {
       p.drawImage(h.Pos2.x, h.Pos2.y, square);
     }
   }
-  for (const TMvSel& r : FRefArray) {
+  for (const TMvSel& r : FLab->RefArray) {
     if (r.Tipo < 1 || r.Tipo > 5) continue;
     const QImage& image = images[r.Tipo + 4];
     p.drawImage(r.Pos1.x - 3, r.Pos1.y - 3, image);
@@ -156,8 +156,8 @@ void TMVCustomEditor::RecordElements() {
 
 void TMVCustomEditor::RecordSelection() {
   // Handles and references are queued again by the selected elements.
-  FSelectArray.clear();
-  FRefArray.clear();
+  FLab->SelectArray.clear();
+  FLab->RefArray.clear();
   FSymbolSelArray.clear();
   FBackLab->R = {};
   const TSize label{FLab->Measure().WidthRaw(), FLab->Measure().HeightRaw()};

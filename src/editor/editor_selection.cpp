@@ -55,7 +55,7 @@ void TMVCustomEditor::ClearSelection() {
   const bool any = !ElementsSelected.empty();
   for (TMVElement* e : ElementsSelected) e->SetIsSelected(false);
   ElementsSelected.clear();
-  FSelectArray.clear();
+  if (FLab) FLab->SelectArray.clear();
   FSymbolSelArray.clear();
   FBackLab->R = {};
   if (any) MarkLayers(true, true);

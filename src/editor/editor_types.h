@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/editor_marks.h"
 #include "surface/geometry.h"
 
 enum class TMVZoom : uint8_t {
@@ -55,14 +56,6 @@ enum class TMVDrag : uint8_t { drgNone = 0, drgLine = 1, drgObject = 2, drgSizes
 
 enum class TMVGridDraw : uint8_t { gdPoints = 0, gdLines = 1 };
 enum class TMVRulerStyle : uint8_t { rsStyle01 = 0, rsStyle02 = 1, rsStyle03 = 2, rsStyle04 = 3 };
-
-// A mark queued while painting: handles (kinds 1 line ends, 2 single, 3
-// multiple selection) and line-tool reference markers (kinds 1 to 5).
-struct TMvSel {
-  uint16_t Tipo = 0;
-  TPoint Pos1;
-  TPoint Pos2;
-};
 
 // A data marker at the top-left of its image, canvas pixels.
 struct TMvSim {

@@ -46,7 +46,7 @@ TFPropEditor::TFPropEditor(TMVCustomEditor& editor, QWidget* parent) : QDialog(p
 void TFPropEditor::Build() {
   // The dialog's texts come from the document's language file.
   if (const TMVCustomLab* lab = FEditor.Marvik(); lab && !lab->IniTranslate.isEmpty()) FTexts.Load(lab->IniTranslate);
-  setWindowTitle(FTexts.Text(TMVText::MvEditorPro));
+  setWindowTitle(FTexts.Text(TMVLangText::MvEditorPro));
   TMVCustomLab* lab = FEditor.Marvik();
   const double step = lab && lab->Units() == TMVUnits::unMM ? 0.5 : 0.1;
   auto floatEdit = [&](double maximum, const char* name) {
@@ -55,7 +55,7 @@ void TFPropEditor::Build() {
     edit->setObjectName(QLatin1String(name));
     return edit;
   };
-  auto check = [&](TMVText text, const char* name) {
+  auto check = [&](TMVLangText text, const char* name) {
     auto* box = new QCheckBox(FTexts.Text(text), this);
     box->setObjectName(QLatin1String(name));
     return box;
@@ -65,58 +65,58 @@ void TFPropEditor::Build() {
     s->setObjectName(QLatin1String(name));
     return s;
   };
-  const QString colorText = FTexts.Text(TMVText::MvColor);
+  const QString colorText = FTexts.Text(TMVLangText::MvColor);
 
-  auto* align = new QGroupBox(FTexts.Text(TMVText::MvAlignOb), this);
+  auto* align = new QGroupBox(FTexts.Text(TMVLangText::MvAlignOb), this);
   auto* alignForm = new QFormLayout(align);
   FAlignLeft = floatEdit(kMaxGuide, "AlignLeft");
   FAlignTop = floatEdit(kMaxGuide, "AlignTop");
   FAlignColor = swatch("AlignColor");
-  FShowLines = check(TMVText::MvShowLines, "ShowLines");
-  FAdjustLines = check(TMVText::MvAdjustAlign, "AdjustLines");
-  alignForm->addRow(FTexts.Text(TMVText::MvAlignLeft), FAlignLeft);
-  alignForm->addRow(FTexts.Text(TMVText::MvAlignTop), FAlignTop);
+  FShowLines = check(TMVLangText::MvShowLines, "ShowLines");
+  FAdjustLines = check(TMVLangText::MvAdjustAlign, "AdjustLines");
+  alignForm->addRow(FTexts.Text(TMVLangText::MvAlignLeft), FAlignLeft);
+  alignForm->addRow(FTexts.Text(TMVLangText::MvAlignTop), FAlignTop);
   alignForm->addRow(colorText, FAlignColor);
   alignForm->addRow(FShowLines);
   alignForm->addRow(FAdjustLines);
   align->setEnabled(lab != nullptr);
 
-  auto* grid = new QGroupBox(FTexts.Text(TMVText::MvGrid), this);
+  auto* grid = new QGroupBox(FTexts.Text(TMVLangText::MvGrid), this);
   auto* gridForm = new QFormLayout(grid);
   FGridX = floatEdit(kMaxGridStep, "GridX");
   FGridY = floatEdit(kMaxGridStep, "GridY");
   FGridColor = swatch("GridColor");
-  FShowGrid = check(TMVText::MvShowGrid, "ShowGrid");
-  FSnapGrid = check(TMVText::MvSnapGrid, "SnapGrid");
-  gridForm->addRow(FTexts.Text(TMVText::MvGridX), FGridX);
-  gridForm->addRow(FTexts.Text(TMVText::MvGridY), FGridY);
+  FShowGrid = check(TMVLangText::MvShowGrid, "ShowGrid");
+  FSnapGrid = check(TMVLangText::MvSnapGrid, "SnapGrid");
+  gridForm->addRow(FTexts.Text(TMVLangText::MvGridX), FGridX);
+  gridForm->addRow(FTexts.Text(TMVLangText::MvGridY), FGridY);
   gridForm->addRow(colorText, FGridColor);
   gridForm->addRow(FShowGrid);
   gridForm->addRow(FSnapGrid);
 
-  auto* selection = new QGroupBox(FTexts.Text(TMVText::MvSelection), this);
+  auto* selection = new QGroupBox(FTexts.Text(TMVLangText::MvSelection), this);
   FSelColor = swatch("SelColor");
   (new QFormLayout(selection))->addRow(colorText, FSelColor);
 
-  auto* size = new QGroupBox(FTexts.Text(TMVText::MvSizeObjects), this);
+  auto* size = new QGroupBox(FTexts.Text(TMVLangText::MvSizeObjects), this);
   auto* sizeForm = new QFormLayout(size);
   FSizeColor = swatch("SizeColor");
-  FShowSize = check(TMVText::MvShowSize, "ShowSize");
+  FShowSize = check(TMVLangText::MvShowSize, "ShowSize");
   sizeForm->addRow(colorText, FSizeColor);
   sizeForm->addRow(FShowSize);
 
-  auto* drawing = new QGroupBox(FTexts.Text(TMVText::MvGrid), this);
+  auto* drawing = new QGroupBox(FTexts.Text(TMVLangText::MvGrid), this);
   auto* drawingBox = new QVBoxLayout(drawing);
-  FGridPoints = new QRadioButton(FTexts.Text(TMVText::MvDrawGridPoints), drawing);
+  FGridPoints = new QRadioButton(FTexts.Text(TMVLangText::MvDrawGridPoints), drawing);
   FGridPoints->setObjectName(QStringLiteral("GridPoints"));
-  FGridLines = new QRadioButton(FTexts.Text(TMVText::MvDrawGridLines), drawing);
+  FGridLines = new QRadioButton(FTexts.Text(TMVLangText::MvDrawGridLines), drawing);
   FGridLines->setObjectName(QStringLiteral("GridLines"));
   drawingBox->addWidget(FGridPoints);
   drawingBox->addWidget(FGridLines);
 
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(FTexts.Text(TMVText::MvOK), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
-  buttons->addButton(FTexts.Text(TMVText::MvCancel), QDialogButtonBox::RejectRole)
+  buttons->addButton(FTexts.Text(TMVLangText::MvOK), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
+  buttons->addButton(FTexts.Text(TMVLangText::MvCancel), QDialogButtonBox::RejectRole)
       ->setObjectName(QStringLiteral("Cancel"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -8,6 +8,7 @@
 #include "editor/back_lab.h"
 #include "editor/custom_editor.h"
 #include "editor/marker_images.h"
+#include "model/custom_lab.h"
 #include "model/element.h"
 #include "surface/surface.h"
 
@@ -40,7 +41,7 @@ void TMVCustomEditor::DrawSelectionMarks(TMVElement&, TMVSurface& s, const TMVSe
 
   s.Save();
   const TRect& f = marks.Frame;
-  if (marks.Selected) {
+  if (marks.Selected && FLab) {
     const bool several = GetSelectedCount() > 1;
     const bool dotted = FSelectStyle == TMVSelectStyle::ssDotRect || FSelectStyle == TMVSelectStyle::ssDotLines;
     s.SetBrush({clWhite, TBrushStyle::bsClear});
@@ -70,8 +71,8 @@ void TMVCustomEditor::DrawSelectionMarks(TMVElement&, TMVSurface& s, const TMVSe
       // Only a single selection can be resized by its handles.
       if (!several) FBackLab->R = sides;
       const uint16_t kind = several ? 3 : 2;
-      FSelectArray.push_back({kind, sides[0].TopLeft(), sides[1].TopLeft()});
-      FSelectArray.push_back({kind, sides[2].TopLeft(), sides[3].TopLeft()});
+      FLab->AddSelect(kind, sides[0].TopLeft(), sides[1].TopLeft());
+      FLab->AddSelect(kind, sides[2].TopLeft(), sides[3].TopLeft());
     }
   }
   if (marks.Cross) {

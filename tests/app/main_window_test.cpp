@@ -16,8 +16,9 @@
 #include "app/scripted_prompts.h"
 #include "app/status_panels.h"
 #include "editor/custom_editor.h"
-#include "editor/stand_in_elements.h"
+#include "elements/element_kinds.h"
 #include "model/custom_lab.h"
+#include "model/element.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
 #include "support/test_support.h"
@@ -25,7 +26,7 @@
 namespace {
 class MainWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { RegisterStandInKinds(); }
+  static void SetUpTestSuite() { RegisterElementKinds(); }
 
   MainWindowTest() {
     auto prompts = std::make_unique<TScriptedPrompts>();
@@ -41,14 +42,32 @@ class MainWindowTest : public ::testing::Test {
   }
   QString Panel(int index) const { return Window->Status().Panel(index)->text(); }
   QString LabelFile(const QString& name) const { return Dir.filePath(name); }
+  // An element of a kind with its published properties set by name.
+  static TMVElement* Add(TMVCustomLab& lab, TMVEle kind,
+                         std::initializer_list<std::pair<const char*, QVariant>> values) {
+    TMVElement* e = lab.CreateElement(kind);
+    for (const auto& [name, value] : values) EXPECT_TRUE(SetPropValue(*e, QLatin1String(name), value)) << name;
+    return e;
+  }
   // A label with a few elements saved to a file.
   QString SampleLabel(const QString& name) {
     TMVCustomLab lab;
     lab.Measure().SetLabelName(QStringLiteral("Sample"));
-    AddBox(lab, {300, 300, 2500, 1800}, 0x80FFFF);
-    AddText(lab, {3000, 500}, 0, true);
-    AddBars(lab, {2800, 2000});
-    AddText(lab, {800, 3200}, 90);
+    Add(lab, TMVEle::deRect,
+        {{"X1", 3}, {"Y1", 3}, {"X2", 25}, {"Y2", 18}, {"BackColor", 0x80FFFF}, {"Transparent", false}});
+    Add(lab, TMVEle::deRect, {{"X1", 40}, {"Y1", 20}, {"X2", 56}, {"Y2", 32}, {"Ellipse", true}, {"PenWidth", 0.5}});
+    Add(lab, TMVEle::deText, {{"Text", QStringLiteral("Label")}, {"X1", 30}, {"Y1", 5}, {"FontHeight", 6}});
+    Add(lab, TMVEle::deText,
+        {{"Text", QStringLiteral("Turned")}, {"X1", 8}, {"Y1", 33}, {"Angle", 90}, {"Data", true}});
+    Add(lab, TMVEle::deParagraph,
+        {{"X1", 30},
+         {"Y1", 12},
+         {"X2", 56},
+         {"Y2", 19},
+         {"Text", QStringLiteral("A paragraph that wraps over lines")}});
+    TMVElement* line = lab.CreateElement(TMVEle::deLine);
+    line->SetPoint1(300, 2200);
+    line->SetPoint2(3500, 2200);
     lab.SaveLabel(LabelFile(name));
     return LabelFile(name);
   }
@@ -109,7 +128,7 @@ TEST_F(MainWindowTest, CommandsCarryTheirCaptionsAndShortcuts) {
 }
 
 TEST_F(MainWindowTest, SavingANewLabelAsksForAFileAndOpeningReadsItBack) {
-  AddBox(Window->MVLab(), {500, 500, 1500, 1500}, clWhite);
+  Add(Window->MVLab(), TMVEle::deRect, {{"X1", 5}, {"Y1", 5}, {"X2", 15}, {"Y2", 15}});
   Prompts->SaveName = LabelFile(QStringLiteral("first"));
   Command("FileSave")->trigger();
   const QString saved = LabelFile(QStringLiteral("first.eti"));
@@ -125,7 +144,7 @@ TEST_F(MainWindowTest, SavingANewLabelAsksForAFileAndOpeningReadsItBack) {
 
   Prompts->OpenName = SampleLabel(QStringLiteral("sample.eti"));
   Command("FileOpen")->trigger();
-  EXPECT_EQ(Window->MVLab().ElementCount(), 4);
+  EXPECT_EQ(Window->MVLab().ElementCount(), 6);
   EXPECT_EQ(Window->FileName(), Prompts->OpenName);
   EXPECT_EQ(Panel(2), QStringLiteral("Sample"));
   EXPECT_EQ(Options().Mru[0], Prompts->OpenName);
@@ -157,7 +176,7 @@ TEST_F(MainWindowTest, AnsweringNoToOverwriteKeepsTheFileAndTheName) {
 }
 
 TEST_F(MainWindowTest, ALabelThatCannotBeReadShowsTheMessageAndKeepsTheCurrentOne) {
-  AddBox(Window->MVLab(), {500, 500, 1500, 1500}, clWhite);
+  Add(Window->MVLab(), TMVEle::deRect, {{"X1", 5}, {"Y1", 5}, {"X2", 15}, {"Y2", 15}});
   Window->MVLab().SetModified(false);
   const QString broken = LabelFile(QStringLiteral("broken.eti"));
   QFile file(broken);
@@ -179,7 +198,7 @@ TEST_F(MainWindowTest, ALabelThatCannotBeReadShowsTheMessageAndKeepsTheCurrentOn
 TEST_F(MainWindowTest, ClosingAModifiedLabelAsksToSaveIt) {
   Window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-  AddBox(Window->MVLab(), {500, 500, 1500, 1500}, clWhite);
+  Add(Window->MVLab(), TMVEle::deRect, {{"X1", 5}, {"Y1", 5}, {"X2", 15}, {"Y2", 15}});
   ASSERT_TRUE(Window->MVLab().Modified());
   Prompts->Answers = {QMessageBox::Cancel};
   EXPECT_FALSE(Window->close());
@@ -239,7 +258,7 @@ TEST_F(MainWindowTest, PicturesOfALabelAtTwoZooms) {
   lab.BackSurf().SetAlignY(10);
   Window->MVEditor().Grid().SetShow(true);
   Window->MVEditor().Rulers().SetShowSize(true);
-  Window->MVEditor().SetSelect(lab.GetElement(lab.ElementCount()));
+  Window->MVEditor().SetSelect(lab.GetElement(4));
   for (const char* zoom : {"Zoom100", "Zoom200"}) {
     Command(zoom)->trigger();
     const QImage shot = Window->grab().toImage();

@@ -73,11 +73,11 @@ TEST_F(EditorTest, TwoSelectedElementsAreOutlinedInTheMultipleColour) {
   EXPECT_TRUE(Shows(frame, 0x808080));
   EXPECT_FALSE(Shows(frame, 0xFF0000));
   // Grey handles that cannot be dragged.
-  ASSERT_EQ(Editor.SelectMarks().size(), 4u);
-  for (const TMvSel& h : Editor.SelectMarks()) EXPECT_EQ(h.Tipo, 3);
+  ASSERT_EQ(Lab.SelectArray.size(), 4u);
+  for (const TMvSel& h : Lab.SelectArray) EXPECT_EQ(h.Tipo, 3);
   EXPECT_EQ(Editor.BackLab()->DragMod, TMVDrag::drgMulti);
   for (const TRect& r : Editor.BackLab()->R) EXPECT_TRUE(r.IsEmpty());
-  const TMvSel& left = Editor.SelectMarks().front();
+  const TMvSel& left = Lab.SelectArray.front();
   EXPECT_TRUE(PixelIs(frame, left.Pos1.x + 3, left.Pos1.y + 3, 0xA0A0A4));
 }
 
@@ -86,8 +86,8 @@ TEST_F(EditorTest, OneSelectedElementGetsHandlesToResizeIt) {
   Editor.SetSelect(box);
   const QImage& frame = Frame();
   EXPECT_TRUE(Shows(frame, 0xFF0000));
-  ASSERT_EQ(Editor.SelectMarks().size(), 2u);
-  EXPECT_EQ(Editor.SelectMarks()[0].Tipo, 2);
+  ASSERT_EQ(Lab.SelectArray.size(), 2u);
+  EXPECT_EQ(Lab.SelectArray[0].Tipo, 2);
   const TRect b = box->Border();
   const TMVBackLab& canvas = *Editor.BackLab();
   EXPECT_EQ(canvas.DragMod, TMVDrag::drgSizes);

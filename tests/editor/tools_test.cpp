@@ -54,14 +54,14 @@ TEST_F(EditorTest, ToolsShowTheirCursorOnTheCanvas) {
 TEST_F(EditorTest, LeavingALineToolClearsItsReferenceMarkers) {
   Editor.SetDrawTool(TMVDrawTool::dwExtendLine);
   Frame();
-  Editor.AddRefMark({3, {10, 10}, {60, 10}});
-  ASSERT_EQ(Editor.RefMarks().size(), 1u);
+  Lab.AddRef(3, {10, 10}, {60, 10});
+  Editor.Paint();
   // The horizontal extend marker is drawn centred on both points.
   const QImage& frame = Frame();
   EXPECT_TRUE(PixelIs(frame, 8, 8, 0x0000C8));
   EXPECT_TRUE(PixelIs(frame, 58, 8, 0x0000C8));
   Editor.SetDrawTool(TMVDrawTool::dwSelection);
-  EXPECT_TRUE(Editor.RefMarks().empty());
+  EXPECT_TRUE(Lab.RefArray.empty());
   EXPECT_EQ(Editor.Action(), TMVAction::acNone);
 }
 
