@@ -2,11 +2,11 @@
 
 #include "platform/language_file.h"
 
-QAction* MakeCommand(const TMVCommandSpec& spec, const TMVLanguages& language, QObject* parent) {
+QAction* MakeCommand(const TMVCommandInfo& info, const TMVLanguages& language, QObject* parent) {
   auto* action = new QAction(parent);
-  action->setObjectName(QLatin1String(spec.Name));
-  if (spec.Shortcut != QKeySequence::UnknownKey) action->setShortcut(spec.Shortcut);
-  if (spec.Keys) action->setShortcut(QKeySequence(QLatin1String(spec.Keys)));
-  action->setText(spec.Caption == TMVLangText::Count ? QString::fromUtf8(spec.Fixed) : language.Text(spec.Caption));
+  action->setObjectName(QLatin1String(info.Name));
+  if (info.Shortcut != QKeySequence::UnknownKey) action->setShortcut(info.Shortcut);
+  if (info.Keys) action->setShortcut(QKeySequence(QLatin1String(info.Keys)));
+  action->setText(info.Caption == TMVLangText::Count ? QString::fromUtf8(info.Fixed) : language.Text(info.Caption));
   return action;
 }

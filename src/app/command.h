@@ -10,7 +10,7 @@
 
 class TMVLanguages;
 
-struct TMVCommandSpec {
+struct TMVCommandInfo {
   const char* Name;     // the action's object name, e.g. "FileOpen"
   TMVLangText Caption;  // TMVLangText::Count: the caption is Fixed and never translated
   const char* Fixed = nullptr;
@@ -18,4 +18,4 @@ struct TMVCommandSpec {
   const char* Keys = nullptr;  // a shortcut the platform has no standard key for
 };
 
-QAction* MakeCommand(const TMVCommandSpec& spec, const TMVLanguages& language, QObject* parent);
+QAction* MakeCommand(const TMVCommandInfo& info, const TMVLanguages& language, QObject* parent);

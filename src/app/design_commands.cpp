@@ -10,7 +10,7 @@
 #include "model/custom_lab.h"
 
 namespace {
-constexpr std::array<TMVCommandSpec, 3> kUnitCommands{{
+constexpr std::array<TMVCommandInfo, 3> kUnitCommands{{
     {"UnitsMM", TMVLangText::MVTunmm},
     {"UnitsCM", TMVLangText::MVTuncm},
     {"UnitsINCH", TMVLangText::MVTuninch},
@@ -18,7 +18,7 @@ constexpr std::array<TMVCommandSpec, 3> kUnitCommands{{
 // The unit each command sets, in the order above.
 constexpr std::array kUnits{TMVUnits::unMM, TMVUnits::unCM, TMVUnits::unINCH};
 
-constexpr TMVCommandSpec kConfEditor{"ConfEditor", TMVLangText::MVTcfeditor};
+constexpr TMVCommandInfo kConfEditor{"ConfEditor", TMVLangText::MVTcfeditor};
 }  // namespace
 
 TDesignCommands::TDesignCommands(TFMain& main, QMenu* menu) : QObject(&main), FMain(main) {

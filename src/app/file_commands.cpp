@@ -14,11 +14,11 @@
 namespace {
 // The file group: name, caption key and English caption, shortcut.
 constexpr std::array kFileCommands{
-    TMVCommandSpec{"FileNew", TMVLangText::MVTfinew, nullptr, QKeySequence::New},
-    TMVCommandSpec{"FileOpen", TMVLangText::MVTfiopen, nullptr, QKeySequence::Open},
-    TMVCommandSpec{"FileSave", TMVLangText::MVTfisave, nullptr, QKeySequence::Save},
-    TMVCommandSpec{"FileSaveAs", TMVLangText::MVTfisaveas, nullptr, QKeySequence::SaveAs},
-    TMVCommandSpec{"ProgramSalir", TMVLangText::MVTprexit, nullptr, QKeySequence::Quit},
+    TMVCommandInfo{"FileNew", TMVLangText::MVTfinew, nullptr, QKeySequence::New},
+    TMVCommandInfo{"FileOpen", TMVLangText::MVTfiopen, nullptr, QKeySequence::Open},
+    TMVCommandInfo{"FileSave", TMVLangText::MVTfisave, nullptr, QKeySequence::Save},
+    TMVCommandInfo{"FileSaveAs", TMVLangText::MVTfisaveas, nullptr, QKeySequence::SaveAs},
+    TMVCommandInfo{"ProgramSalir", TMVLangText::MVTprexit, nullptr, QKeySequence::Quit},
 };
 
 const QString kLabelFilter = QStringLiteral("Label file (*.eti)");

@@ -10,7 +10,7 @@
 
 namespace {
 // In the order of the editor's zoom values zm50 ... zmFitAll.
-constexpr std::array<TMVCommandSpec, 15> kZoomCommands{{
+constexpr std::array<TMVCommandInfo, 15> kZoomCommands{{
     {"Zoom50", TMVLangText::Count, "50 %"},
     {"Zoom75", TMVLangText::Count, "75 %"},
     {"Zoom100", TMVLangText::Count, "100 %", QKeySequence::UnknownKey, "Ctrl+0"},
