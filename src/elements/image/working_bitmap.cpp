@@ -1,0 +1,63 @@
+#include "elements/image/working_bitmap.h"
+
+namespace {
+// Channel c over the background b with alpha a, all 0..255.
+int Over(int c, int b, int a) { return (c * a + b * (255 - a) + 127) / 255; }
+
+// Integer form of round(0.114 B + 0.587 G + 0.299 R).
+int Grey(int r, int g, int b) { return (114 * b + 587 * g + 299 * r + 500) / 1000; }
+
+QRgb Finish(QRgb c, bool grey, QRgb back, bool transparent) {
+  int r = qRed(c);
+  int g = qGreen(c);
+  int b = qBlue(c);
+  int a = qAlpha(c);
+  if (!transparent) {
+    r = Over(r, qRed(back), a);
+    g = Over(g, qGreen(back), a);
+    b = Over(b, qBlue(back), a);
+    a = 255;
+  }
+  if (grey) r = g = b = Grey(r, g, b);
+  return qRgba(r, g, b, a);
+}
+
+// Where source pixel (x, y) of a w x h picture lands when turned.
+struct Turn {
+  int angle;
+  int w;
+  int h;
+  QPoint operator()(int x, int y) const {
+    switch (angle) {
+      case 90: return {y, w - 1 - x};
+      case 180: return {w - 1 - x, h - 1 - y};
+      case 270: return {h - 1 - y, x};
+      default: return {x, y};
+    }
+  }
+};
+}  // namespace
+
+QImage BuildWorkingBitmap(const QImage& picture, int angle, bool grey, TColor back, bool transparent) {
+  if (picture.isNull()) return {};
+  const int w = picture.width();
+  const int h = picture.height();
+  const bool sideways = angle == 90 || angle == 270;
+  QImage out(sideways ? h : w, sideways ? w : h, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (out.isNull()) return {};
+  const QRgb backRgb = ToQColor(back).rgb();
+  const Turn turn{angle, w, h};
+  uchar* bits = out.bits();
+  const qsizetype stride = out.bytesPerLine();
+  const bool direct = picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_RGB32;
+  for (int y = 0; y < h; ++y) {
+    // Other formats are converted one line at a time, never as a whole.
+    const QImage line = direct ? QImage() : picture.copy(0, y, w, 1).convertToFormat(QImage::Format_ARGB32);
+    const auto* src = reinterpret_cast<const QRgb*>(direct ? picture.constScanLine(y) : line.constScanLine(0));
+    for (int x = 0; x < w; ++x) {
+      const QPoint p = turn(x, y);
+      reinterpret_cast<QRgb*>(bits + p.y() * stride)[p.x()] = Finish(src[x], grey, backRgb, transparent);
+    }
+  }
+  return out;
+}
