@@ -66,31 +66,34 @@ TEST(SymbolSheet, NumbersOutsideTheTableDrawNothing) {
 }
 
 TEST(SymbolSheet, TheSheetOfAllSymbols) {
-  // Black on white as the symbol dialog shows them, then red on yellow with
-  // grey openings, then red transparent over a grey label.
-  const TSymbolColors styles[] = {
-      {clBlack, clWhite, clWhite, false},
-      {clRed, 0x00FFFF, 0xC0C0C0, false},
-      {clRed, 0x00FFFF, 0xC0C0C0, true},
+  // Black on white as the symbol dialog shows them; red on yellow with grey
+  // openings; red and transparent over a grey label.
+  struct Style {
+    const char* name;
+    TSymbolColors colors;
+    QRgb paper;
+  };
+  const Style styles[] = {
+      {"symbol_sheet", {clBlack, clWhite, clWhite, false}, kWhite},
+      {"symbol_sheet_colours", {clRed, 0x00FFFF, 0xC0C0C0, false}, kWhite},
+      {"symbol_sheet_transparent", {clRed, 0x00FFFF, 0xC0C0C0, true}, 0xC0C0C0},
   };
   constexpr int kColumns = 8;
   constexpr int kCell = kSide + 2 * kMargin;
-  const int rows = (kPredefinedSymbols + kColumns - 1) / kColumns;
-  QImage sheet(kColumns * kCell * 3, rows * kCell, QImage::Format_RGB32);
-  sheet.fill(Qt::white);
-  QPainter painter(&sheet);
-  for (int s = 0; s < 3; ++s) {
-    const int left = s * kColumns * kCell;
-    if (styles[s].Transparent) painter.fillRect(left, 0, kColumns * kCell, rows * kCell, QColor(0xC0C0C0));
-    TMVPainterSurface surface(painter);
-    for (int num = 1; num <= kPredefinedSymbols; ++num) {
-      const int col = (num - 1) % kColumns;
-      const int row = (num - 1) / kColumns;
-      DrawPredefinedSymbol(surface, {left + col * kCell + kMargin, row * kCell + kMargin}, kSide, num, styles[s], 0);
+  constexpr int kRows = (kPredefinedSymbols + kColumns - 1) / kColumns;
+  for (const Style& style : styles) {
+    QImage sheet(kColumns * kCell, kRows * kCell, QImage::Format_RGB32);
+    sheet.fill(QColor(style.paper));
+    {
+      TMVPainterSurface surface(&sheet);
+      for (int num = 1; num <= kPredefinedSymbols; ++num) {
+        const TPoint at{(num - 1) % kColumns * kCell + kMargin, (num - 1) / kColumns * kCell + kMargin};
+        DrawPredefinedSymbol(surface, at, kSide, num, style.colors, 0);
+      }
     }
+    // Every symbol draws in the drawing colour.
+    EXPECT_GT(Count(sheet, sheet.rect(), ToQColor(style.colors.Fore).rgb()), kPredefinedSymbols * kSide);
+    EXPECT_FALSE(SaveTestImage(sheet, QLatin1String(style.name)).isEmpty());
   }
-  painter.end();
-  const QString path = SaveTestImage(sheet, QStringLiteral("symbol_sheet"));
-  EXPECT_FALSE(path.isEmpty());
 }
 }  // namespace

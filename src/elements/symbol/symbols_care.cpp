@@ -16,9 +16,9 @@ static_assert(kWave.size() == 16);
 constexpr auto kTub = std::to_array<TGridPoint>({{8, 24}, {20, 86}, {80, 86}, {92, 24}});
 // The iron: soleplate, back, top and rounded nose; then its handle.
 constexpr auto kIron = std::to_array<TGridPoint>({
-    {88, 78}, {88, 78}, {88, 42}, {88, 42}, {88, 42}, {42, 42}, {42, 42}, {20, 42}, {10, 66}, {10, 78}, {10, 78}, {88, 78}, {88, 78},
+    {92, 80}, {92, 80}, {92, 46}, {92, 46}, {92, 46}, {36, 46}, {36, 46}, {18, 46}, {6, 62}, {6, 80}, {6, 80}, {92, 80}, {92, 80},
 });
-constexpr auto kIronHandle = std::to_array<TGridPoint>({{50, 42}, {54, 22}, {84, 22}, {84, 42}});
+constexpr auto kIronHandle = std::to_array<TGridPoint>({{40, 46}, {48, 24}, {86, 24}, {86, 46}});
 constexpr auto kBleachTriangle = std::to_array<TGridPoint>({{50, 10}, {94, 86}, {6, 86}});
 
 void Tub(TSymbolCanvas& c) {
@@ -76,7 +76,7 @@ void DrawIron(TSymbolCanvas& c) {
   c.Polyline(kIronHandle);
   c.NoPen();
   c.Brush(c.Colors().Fore);
-  c.Ellipse(44, 54, 56, 66);
+  c.Ellipse(44, 56, 56, 68);
 }
 
 void DrawNoBleach(TSymbolCanvas& c) {

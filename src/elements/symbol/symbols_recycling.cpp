@@ -7,18 +7,18 @@
 
 namespace {
 // Three arrows chasing each other round a circle: each a band between radii
-// 25 and 37 over 100 degrees, ending in a head; 120 degrees apart.
+// 28 and 41 over 90 degrees, ending in a head; 120 degrees apart.
 constexpr auto kChaseTop = std::to_array<TGridPoint>({
-    {24, 24}, {30, 19}, {37, 15}, {45, 13}, {53, 13}, {61, 15}, {68, 18}, {75, 23}, {80, 29}, {87, 24}, {81, 46},
-    {64, 40}, {70, 36}, {67, 32}, {62, 28}, {58, 26}, {52, 25}, {47, 25}, {41, 27}, {37, 29}, {32, 32},
+    {20, 23}, {25, 17}, {32, 13}, {40, 10}, {48, 9}, {56, 9}, {64, 11}, {71, 15}, {77, 20}, {83, 14}, {83, 39},
+    {63, 35}, {69, 29}, {64, 26}, {59, 24}, {54, 22}, {49, 22}, {43, 23}, {38, 25}, {33, 28}, {29, 31},
 });
 constexpr auto kChaseRight = std::to_array<TGridPoint>({
-    {86, 40}, {87, 48}, {86, 56}, {84, 64}, {80, 71}, {75, 77}, {68, 82}, {61, 85}, {53, 87}, {54, 95}, {38, 79},
-    {51, 67}, {52, 75}, {58, 74}, {62, 72}, {67, 68}, {70, 64}, {73, 60}, {75, 54}, {75, 49}, {74, 44},
+    {89, 37}, {91, 45}, {91, 53}, {89, 61}, {87, 69}, {82, 75}, {77, 81}, {70, 86}, {63, 89}, {65, 97}, {43, 84},
+    {56, 69}, {59, 77}, {64, 74}, {68, 71}, {72, 67}, {75, 63}, {77, 58}, {78, 52}, {78, 47}, {77, 41},
 });
 constexpr auto kChaseLeft = std::to_array<TGridPoint>({
-    {40, 86}, {33, 83}, {26, 78}, {21, 73}, {16, 66}, {14, 58}, {13, 50}, {14, 42}, {16, 34}, {9, 31}, {31, 25},
-    {35, 43}, {27, 39}, {26, 45}, {25, 50}, {26, 55}, {27, 61}, {30, 65}, {34, 69}, {38, 72}, {44, 74},
+    {41, 90}, {34, 88}, {27, 84}, {21, 79}, {16, 72}, {12, 65}, {10, 57}, {9, 49}, {10, 41}, {2, 40}, {24, 27},
+    {30, 46}, {23, 44}, {22, 50}, {22, 55}, {24, 60}, {27, 65}, {30, 70}, {34, 73}, {39, 76}, {44, 77},
 });
 // One arrow round three quarters of a circle (radii 22 to 36), head at the left.
 constexpr auto kLoop = std::to_array<TGridPoint>({
@@ -28,8 +28,8 @@ constexpr auto kLoop = std::to_array<TGridPoint>({
 });
 // A wheeled bin: body, lid, handle.
 constexpr auto kBinBody = std::to_array<TGridPoint>({{30, 28}, {70, 28}, {66, 82}, {34, 82}});
-constexpr auto kBinRibs = std::to_array<TGridPoint>({{42, 36}, {42, 74}, {50, 36}, {50, 74}, {58, 36}, {58, 74}});
-constexpr auto kBinCross = std::to_array<TGridPoint>({{14, 10}, {86, 88}, {86, 10}, {14, 88}});
+constexpr auto kBinRibs = std::to_array<TGridPoint>({{42, 36}, {42, 72}, {50, 36}, {50, 72}, {58, 36}, {58, 72}});
+constexpr auto kBinCross = std::to_array<TGridPoint>({{14, 8}, {86, 86}, {86, 8}, {14, 86}});
 // A leaf from its stem at the lower left to its tip at the upper right.
 constexpr auto kLeaf = std::to_array<TGridPoint>({{22, 78}, {14, 40}, {44, 14}, {86, 14}, {86, 56}, {60, 86}, {22, 78}});
 }  // namespace
@@ -45,20 +45,18 @@ void DrawRecycling(TSymbolCanvas& c) {
 
 void DrawCrossedBin(TSymbolCanvas& c) {
   c.Background();
-  c.NoPen();
-  c.Brush(c.Colors().Fore);
-  c.Polygon(kBinBody);
-  c.Rectangle(24, 20, 76, 26);
-  c.Rectangle(32, 91, 68, 98);
-  c.Ellipse(56, 76, 70, 90);
   c.Pen(c.Colors().Fore, 5);
+  c.Brush(c.Colors().Hole);
+  c.Polygon(kBinBody);
   c.NoBrush();
   c.Rectangle(42, 12, 58, 20);
-  c.Pen(c.Colors().Hole, 3);
+  c.NoPen();
+  c.Brush(c.Colors().Fore);
+  c.Rectangle(24, 20, 76, 27);
+  c.Rectangle(24, 91, 76, 98);
+  c.Ellipse(58, 74, 72, 88);
+  c.Pen(c.Colors().Fore, 3);
   c.Segments(kBinRibs);
-  // The cross gets a rim in the opening colour so it stays visible over the body.
-  c.Pen(c.Colors().Hole, 11);
-  c.Segments(kBinCross);
   c.Pen(c.Colors().Fore, 6);
   c.Segments(kBinCross);
 }
