@@ -39,8 +39,9 @@ void TMVGraphic::Clear() {
 
 bool TMVGraphic::LoadFromFile(const QString& fileName) {
   Clear();
+  // Only regular files: a device or a pipe named in a label could block or never end.
   QFile file(fileName);
-  if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
+  if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) return false;
   if (IsSvgName(fileName)) return LoadSvg(file.readAll());
   QImageReader reader(&file);
   FImage = Decode(reader);

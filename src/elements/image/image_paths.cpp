@@ -6,7 +6,8 @@
 
 QString PictureBaseDir(const QString& imagesDir) {
   if (!imagesDir.isEmpty()) return QFileInfo(QDir::cleanPath(imagesDir)).absolutePath();
-  return QCoreApplication::applicationDirPath();
+  // Tools that run without an application object have no program folder.
+  return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
 }
 
 QString RelativePicturePath(const QString& fileName, const QString& imagesDir) {
