@@ -76,8 +76,10 @@ TEST_F(ImageData, PrintsThePictureOfTheRecord) {
     QRgb bottomRight;
   };
   const Row rows[] = {
-      {__LINE__, Encode(picture, "PNG"), kYellow}, {__LINE__, Encode(picture, "BMP"), kYellow},
-      {__LINE__, Encode(picture, "JPG"), kYellow}, {__LINE__, Encode(picture, "ICO"), kYellow},
+      {__LINE__, Encode(picture, "PNG"), kYellow},
+      {__LINE__, Encode(picture, "BMP"), kYellow},
+      {__LINE__, Encode(picture, "JPG"), kYellow},
+      {__LINE__, Encode(picture, "ICO"), kYellow},
       {__LINE__, RedGif(), kRed},
   };
   for (const Row& row : rows) {

@@ -1,9 +1,10 @@
 // Pictures from files: the formats, files that cannot be shown, moved
 // files, and the picture dialog.
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "elements/image/image.h"
 #include "image_symbol_support.h"

@@ -1,7 +1,8 @@
 // Where an image puts its picture: aspect, auto size, frame, turns, grey.
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include "elements/image/image.h"
 #include "image_symbol_support.h"

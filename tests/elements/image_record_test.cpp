@@ -1,8 +1,9 @@
 // Image records in label files and undo steps.
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "elements/image/image.h"
 #include "image_symbol_support.h"

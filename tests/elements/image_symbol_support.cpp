@@ -46,11 +46,13 @@ QByteArray Encode(const QImage& image, const char* format) {
 
 QByteArray RedGif() {
   static const char bytes[] =
-      "GIF89a\x01\x00\x01\x00\x80\x00\x00"   // screen of 1 x 1, a table of two colours
-      "\xFF\x00\x00\x00\x00\x00"               // red, black
-      "\x21\xFE\x0A" "0123456789" "\x00"         // a comment, so the file has more than 44 bytes
+      "GIF89a\x01\x00\x01\x00\x80\x00\x00"  // screen of 1 x 1, a table of two colours
+      "\xFF\x00\x00\x00\x00\x00"            // red, black
+      "\x21\xFE\x0A"
+      "0123456789"
+      "\x00"                                      // a comment, so the file has more than 44 bytes
       "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00"  // the image
-      "\x02\x02\x44\x01\x00"                    // codes: clear, colour 0, end
+      "\x02\x02\x44\x01\x00"                      // codes: clear, colour 0, end
       "\x3B";
   return QByteArray(bytes, sizeof(bytes) - 1);
 }
@@ -83,8 +85,8 @@ void WriteBaseAndData(TMVWriter& w, int32_t version) {
   w.Int32(0);  // angle
   w.Int32(0);  // character spacing
   if (version >= 20) {
-    w.Int32(0);   // margin
-    w.Byte(14);   // eaNone
+    w.Int32(0);  // margin
+    w.Byte(14);  // eaNone
   }
   if (version >= 2300) {
     w.Point({0, 0});  // padding

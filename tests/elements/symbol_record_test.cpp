@@ -44,7 +44,8 @@ TEST(SymbolRecord, Version20KeepsTheOneByteCharacterInFront) {
     int32_t number;
   };
   // Up to version 20 the character comes from the single byte (Windows-1252).
-  const Row rows[] = {{__LINE__, 18, QChar(0x20AC), 0}, {__LINE__, 20, QChar(0x20AC), 7}, {__LINE__, 2700, QChar(0x263A), 7}};
+  const Row rows[] = {
+      {__LINE__, 18, QChar(0x20AC), 0}, {__LINE__, 20, QChar(0x20AC), 7}, {__LINE__, 2700, QChar(0x263A), 7}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
     TMVWriter w;

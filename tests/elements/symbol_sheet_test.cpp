@@ -1,8 +1,9 @@
 // The predefined symbols side by side: each fits its square, no two look
 // alike, and a sheet of them is saved for a person to look at.
 
-#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 #include "elements/symbol/symbol_number.h"
 #include "image_symbol_support.h"
@@ -18,8 +19,8 @@ QImage Alone(int num, int angle, const TSymbolColors& colors) {
   {
     TMVPainterSurface surface(&image);
     // The anchor is the corner that is top-left before turning.
-    const TPoint anchor = angle == 0    ? TPoint{kMargin, kMargin}
-                          : angle == 90 ? TPoint{kMargin, kMargin + kSide}
+    const TPoint anchor = angle == 0     ? TPoint{kMargin, kMargin}
+                          : angle == 90  ? TPoint{kMargin, kMargin + kSide}
                           : angle == 180 ? TPoint{kMargin + kSide, kMargin + kSide}
                                          : TPoint{kMargin + kSide, kMargin};
     DrawPredefinedSymbol(surface, anchor, kSide, num, colors, angle);
@@ -52,7 +53,7 @@ TEST(SymbolSheet, NoTwoSymbolsLookAlike) {
       int differ = 0;
       for (int y = 0; y < drawn[a].height(); ++y)
         for (int x = 0; x < drawn[a].width(); ++x) differ += drawn[a].pixel(x, y) != drawn[b].pixel(x, y) ? 1 : 0;
- // The three wash temperatures differ only in their digits.
+      // The three wash temperatures differ only in their digits.
       EXPECT_GT(differ, kSide * kSide / 100) << "symbols " << a + 1 << " and " << b + 1;
     }
 }

@@ -1,8 +1,9 @@
 // Symbols: the field condition, the two modes, placement and frame.
 
+#include "elements/symbol/symbol.h"
+
 #include <gtest/gtest.h>
 
-#include "elements/symbol/symbol.h"
 #include "image_symbol_support.h"
 #include "model/fake_editor.h"
 
@@ -33,14 +34,10 @@ TEST_F(SymbolTest, ABoundSymbolPrintsOnlyWhenItsFieldSaysYes) {
     bool printed;
   };
   const Row rows[] = {
-      {__LINE__, true, true},
-      {__LINE__, false, false},
-      {__LINE__, 1, true},
-      {__LINE__, 0, false},
-      {__LINE__, 2, false},
-      {__LINE__, qlonglong(1), true},
-      {__LINE__, QVariant(), false},
-      {__LINE__, QStringLiteral("text"), true},
+      {__LINE__, true, true},        {__LINE__, false, false},
+      {__LINE__, 1, true},           {__LINE__, 0, false},
+      {__LINE__, 2, false},          {__LINE__, qlonglong(1), true},
+      {__LINE__, QVariant(), false}, {__LINE__, QStringLiteral("text"), true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);

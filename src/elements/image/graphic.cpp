@@ -11,9 +11,10 @@
 #include "surface/surface.h"
 
 namespace {
-// Readers refuse pictures above this many megabytes of decoded pixels; an
-// 8000 x 8000 picture at 32 bits needs 245.
-constexpr int kAllocationLimitMB = 1024;
+// Readers refuse pictures above this many megabytes of decoded pixels: an
+// 8000 x 8000 picture at 32 bits needs 245, and a file that claims more
+// than about 11000 x 11000 pixels is refused rather than exhaust memory.
+constexpr int kAllocationLimitMB = 512;
 
 bool IsSvgName(const QString& fileName) {
   const QString suffix = QFileInfo(fileName).suffix().toLower();

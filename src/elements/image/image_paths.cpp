@@ -19,7 +19,8 @@ QString ResolvePictureFile(const QString& fileName, const QString& relative, con
   if (fileName.isEmpty() || QFileInfo::exists(fileName)) return fileName;
   QStringList candidates;
   if (!relative.isEmpty())
-    candidates << QDir(PictureBaseDir(imagesDir)).absoluteFilePath(QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    candidates << QDir(PictureBaseDir(imagesDir))
+                      .absoluteFilePath(QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')));
   // Names are stored as the user's system wrote them; a Windows path still
   // gives its last part.
   const QString name = QFileInfo(QString(fileName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();

@@ -30,11 +30,17 @@ TPictureFormat DetectPictureFormat(const QByteArray& b) {
 
 const char* ReaderFor(TPictureFormat format) {
   switch (format) {
-    case TPictureFormat::pfBitmap: return "bmp";
-    case TPictureFormat::pfJpeg: return "jpeg";
-    case TPictureFormat::pfPng: return "png";
-    case TPictureFormat::pfGif: return "gif";
-    case TPictureFormat::pfIcon: return "ico";
-    default: return nullptr;
+    case TPictureFormat::pfBitmap:
+      return "bmp";
+    case TPictureFormat::pfJpeg:
+      return "jpeg";
+    case TPictureFormat::pfPng:
+      return "png";
+    case TPictureFormat::pfGif:
+      return "gif";
+    case TPictureFormat::pfIcon:
+      return "ico";
+    default:
+      return nullptr;
   }
 }

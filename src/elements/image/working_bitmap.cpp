@@ -29,10 +29,14 @@ struct Turn {
   int h;
   QPoint operator()(int x, int y) const {
     switch (angle) {
-      case 90: return {y, w - 1 - x};
-      case 180: return {w - 1 - x, h - 1 - y};
-      case 270: return {h - 1 - y, x};
-      default: return {x, y};
+      case 90:
+        return {y, w - 1 - x};
+      case 180:
+        return {w - 1 - x, h - 1 - y};
+      case 270:
+        return {h - 1 - y, x};
+      default:
+        return {x, y};
     }
   }
 };

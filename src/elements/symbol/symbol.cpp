@@ -70,8 +70,10 @@ bool TMVSymbol::FieldAllows(TMVDrawType drawType, TMVFillType fill) const {
   if (!FDatabase || FIsCounter) return true;
   const QVariant value = FOwner->FieldValue(FFieldName);
   switch (value.typeId()) {
-    case QMetaType::UnknownType: return false;  // a null field is neither yes nor 1
-    case QMetaType::Bool: return value.toBool();
+    case QMetaType::UnknownType:
+      return false;  // a null field is neither yes nor 1
+    case QMetaType::Bool:
+      return value.toBool();
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Int:
@@ -79,8 +81,10 @@ bool TMVSymbol::FieldAllows(TMVDrawType drawType, TMVFillType fill) const {
     case QMetaType::Long:
     case QMetaType::ULong:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong: return value.toLongLong() == 1;
-    default: return true;  // other kinds of field do not decide
+    case QMetaType::ULongLong:
+      return value.toLongLong() == 1;
+    default:
+      return true;  // other kinds of field do not decide
   }
 }
 

@@ -34,8 +34,8 @@ class TMVSymbol : public TMVData {
   // Predefined symbol num in the square of side width anchored at (x, y):
   // takeAngle turns it with the element's angle, isLab fills its openings
   // with the label's background colour instead of bColor.
-  void DrawSymbolNumber(TMVSurface& surface, int32_t x, int32_t y, int32_t width, int num, TColor fColor,
-                        TColor bColor, bool takeAngle, bool isLab) const;
+  void DrawSymbolNumber(TMVSurface& surface, int32_t x, int32_t y, int32_t width, int num, TColor fColor, TColor bColor,
+                        bool takeAngle, bool isLab) const;
 
  protected:
   void WriteRecord(TMVWriter& w) const override;

@@ -4,8 +4,7 @@
 #include "surface/arith.h"
 #include "surface/surface.h"
 
-TSymbolCanvas::TSymbolCanvas(TMVSurface& surface, TPoint anchor, int32_t width, int angle,
-                             const TSymbolColors& colors)
+TSymbolCanvas::TSymbolCanvas(TMVSurface& surface, TPoint anchor, int32_t width, int angle, const TSymbolColors& colors)
     : FSurface(surface),
       FAnchor(anchor),
       FWidth(width),

@@ -20,42 +20,42 @@ constexpr std::array<TSymbolDrawing, kPredefinedSymbols> kSymbols = {
     DrawCentreOfGravity,  // 7
     DrawTemperatureLimits,
     DrawKeepFrozen,
-    DrawRecycling,        // 10
+    DrawRecycling,  // 10
     DrawCrossedBin,
     DrawReuseLoop,
     DrawLeaf,
     DrawWarning,
-    DrawHighVoltage,      // 15
+    DrawHighVoltage,  // 15
     DrawFlammable,
     DrawRadiation,
     DrawFragile,
     DrawProhibited,
-    DrawNoEntry,          // 20
+    DrawNoEntry,  // 20
     DrawInformation,
     DrawArrowRight,
     DrawDoubleArrow,
     DrawTurnArrow,
-    DrawArrowDisc,        // 25
+    DrawArrowDisc,  // 25
     DrawChevrons,
     DrawCheck,
     DrawCross,
     DrawCheckedBox,
-    DrawCrossedBox,       // 30
+    DrawCrossedBox,  // 30
     DrawCheckDisc,
     DrawStar,
     DrawStarOutline,
     DrawDiscBullet,
-    DrawRingBullet,       // 35
+    DrawRingBullet,  // 35
     DrawSquareBullet,
     DrawDiamondBullet,
     DrawTriangleBullet,
     DrawDoNotWash,
-    DrawWashGentle,       // 40
+    DrawWashGentle,  // 40
     DrawWash30,
     DrawWash40,
     DrawWash50,
     DrawTumbleDry,
-    DrawNoTumbleDry,      // 45
+    DrawNoTumbleDry,  // 45
     DrawIron,
     DrawNoBleach,
     DrawDryFlat,

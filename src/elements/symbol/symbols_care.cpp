@@ -9,14 +9,40 @@ namespace {
 // The wash tub: the wave across its top (five cubic segments) and its
 // sides and bottom.
 constexpr auto kWave = std::to_array<TGridPoint>({
-    {8, 24}, {14, 16}, {19, 16}, {25, 24}, {30, 32}, {36, 32}, {42, 24}, {47, 16},
-    {53, 16}, {58, 24}, {64, 32}, {70, 32}, {75, 24}, {81, 16}, {86, 16}, {92, 24},
+    {8, 24},
+    {14, 16},
+    {19, 16},
+    {25, 24},
+    {30, 32},
+    {36, 32},
+    {42, 24},
+    {47, 16},
+    {53, 16},
+    {58, 24},
+    {64, 32},
+    {70, 32},
+    {75, 24},
+    {81, 16},
+    {86, 16},
+    {92, 24},
 });
 static_assert(kWave.size() == 16);
 constexpr auto kTub = std::to_array<TGridPoint>({{8, 24}, {20, 86}, {80, 86}, {92, 24}});
 // The iron: soleplate, back, top and rounded nose; then its handle.
 constexpr auto kIron = std::to_array<TGridPoint>({
-    {92, 80}, {92, 80}, {92, 46}, {92, 46}, {92, 46}, {36, 46}, {36, 46}, {18, 46}, {6, 62}, {6, 80}, {6, 80}, {92, 80}, {92, 80},
+    {92, 80},
+    {92, 80},
+    {92, 46},
+    {92, 46},
+    {92, 46},
+    {36, 46},
+    {36, 46},
+    {18, 46},
+    {6, 62},
+    {6, 80},
+    {6, 80},
+    {92, 80},
+    {92, 80},
 });
 constexpr auto kIronHandle = std::to_array<TGridPoint>({{40, 46}, {48, 24}, {86, 24}, {86, 46}});
 constexpr auto kBleachTriangle = std::to_array<TGridPoint>({{50, 10}, {94, 86}, {6, 86}});

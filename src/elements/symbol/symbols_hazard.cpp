@@ -10,17 +10,34 @@ namespace {
 constexpr auto kTriangleOuter = std::to_array<TGridPoint>({{50, 4}, {98, 92}, {2, 92}});
 constexpr auto kTriangleInner = std::to_array<TGridPoint>({{50, 22}, {84, 84}, {16, 84}});
 constexpr auto kExclamation = std::to_array<TGridPoint>({{46, 38}, {54, 38}, {52, 64}, {48, 64}});
-constexpr auto kBolt = std::to_array<TGridPoint>({{58, 30}, {38, 60}, {50, 60}, {42, 82}, {64, 50}, {52, 50}, {62, 30}});
+constexpr auto kBolt =
+    std::to_array<TGridPoint>({{58, 30}, {38, 60}, {50, 60}, {42, 82}, {64, 50}, {52, 50}, {62, 30}});
 // The hazard diamond.
 constexpr auto kDiamond = std::to_array<TGridPoint>({{50, 3}, {97, 50}, {50, 97}, {3, 50}});
 // A flame over a bar: the outer flame, then its inner tongue.
 constexpr auto kFlame = std::to_array<TGridPoint>({
-    {34, 72}, {28, 60}, {34, 48}, {42, 40}, {48, 34}, {50, 28}, {50, 20}, {58, 30},
-    {62, 40}, {62, 48}, {70, 56}, {70, 66}, {66, 72}, {60, 76}, {40, 76}, {34, 72},
+    {34, 72},
+    {28, 60},
+    {34, 48},
+    {42, 40},
+    {48, 34},
+    {50, 28},
+    {50, 20},
+    {58, 30},
+    {62, 40},
+    {62, 48},
+    {70, 56},
+    {70, 66},
+    {66, 72},
+    {60, 76},
+    {40, 76},
+    {34, 72},
 });
-constexpr auto kFlameTongue = std::to_array<TGridPoint>({{44, 72}, {42, 62}, {48, 56}, {50, 48}, {54, 58}, {58, 64}, {56, 72}, {52, 74}, {46, 74}, {44, 72}});
+constexpr auto kFlameTongue = std::to_array<TGridPoint>(
+    {{44, 72}, {42, 62}, {48, 56}, {50, 48}, {54, 58}, {58, 64}, {56, 72}, {52, 74}, {46, 74}, {44, 72}});
 // The "i" of the information sign.
-constexpr auto kInfoStem = std::to_array<TGridPoint>({{40, 42}, {58, 42}, {58, 74}, {64, 74}, {64, 82}, {36, 82}, {36, 74}, {42, 74}, {42, 50}, {40, 50}});
+constexpr auto kInfoStem = std::to_array<TGridPoint>(
+    {{40, 42}, {58, 42}, {58, 74}, {64, 74}, {64, 82}, {36, 82}, {36, 74}, {42, 74}, {42, 50}, {40, 50}});
 
 void WarningTriangle(TSymbolCanvas& c) {
   c.Background();

@@ -9,7 +9,7 @@ namespace {
 // Three arrows chasing each other round a circle: each a band between radii
 // 28 and 41 over 90 degrees, ending in a head; 120 degrees apart.
 constexpr auto kChaseTop = std::to_array<TGridPoint>({
-    {20, 23}, {25, 17}, {32, 13}, {40, 10}, {48, 9}, {56, 9}, {64, 11}, {71, 15}, {77, 20}, {83, 14}, {83, 39},
+    {20, 23}, {25, 17}, {32, 13}, {40, 10}, {48, 9},  {56, 9},  {64, 11}, {71, 15}, {77, 20}, {83, 14}, {83, 39},
     {63, 35}, {69, 29}, {64, 26}, {59, 24}, {54, 22}, {49, 22}, {43, 23}, {38, 25}, {33, 28}, {29, 31},
 });
 constexpr auto kChaseRight = std::to_array<TGridPoint>({
@@ -17,7 +17,7 @@ constexpr auto kChaseRight = std::to_array<TGridPoint>({
     {56, 69}, {59, 77}, {64, 74}, {68, 71}, {72, 67}, {75, 63}, {77, 58}, {78, 52}, {78, 47}, {77, 41},
 });
 constexpr auto kChaseLeft = std::to_array<TGridPoint>({
-    {41, 90}, {34, 88}, {27, 84}, {21, 79}, {16, 72}, {12, 65}, {10, 57}, {9, 49}, {10, 41}, {2, 40}, {24, 27},
+    {41, 90}, {34, 88}, {27, 84}, {21, 79}, {16, 72}, {12, 65}, {10, 57}, {9, 49},  {10, 41}, {2, 40},  {24, 27},
     {30, 46}, {23, 44}, {22, 50}, {22, 55}, {24, 60}, {27, 65}, {30, 70}, {34, 73}, {39, 76}, {44, 77},
 });
 // One arrow round three quarters of a circle (radii 22 to 36), head at the left.
@@ -31,7 +31,8 @@ constexpr auto kBinBody = std::to_array<TGridPoint>({{30, 28}, {70, 28}, {66, 82
 constexpr auto kBinRibs = std::to_array<TGridPoint>({{42, 36}, {42, 72}, {50, 36}, {50, 72}, {58, 36}, {58, 72}});
 constexpr auto kBinCross = std::to_array<TGridPoint>({{14, 8}, {86, 86}, {86, 8}, {14, 86}});
 // A leaf from its stem at the lower left to its tip at the upper right.
-constexpr auto kLeaf = std::to_array<TGridPoint>({{22, 78}, {14, 40}, {44, 14}, {86, 14}, {86, 56}, {60, 86}, {22, 78}});
+constexpr auto kLeaf =
+    std::to_array<TGridPoint>({{22, 78}, {14, 40}, {44, 14}, {86, 14}, {86, 56}, {60, 86}, {22, 78}});
 }  // namespace
 
 void DrawRecycling(TSymbolCanvas& c) {
