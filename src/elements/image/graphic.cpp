@@ -12,9 +12,9 @@
 
 namespace {
 // Readers refuse pictures above this many megabytes of decoded pixels: an
-// 8000 x 8000 picture at 32 bits needs 245, and a file that claims more
-// than about 11000 x 11000 pixels is refused rather than exhaust memory.
-constexpr int kAllocationLimitMB = 512;
+// 8000 x 8000 picture at 32 bits needs 245; a file that claims more is
+// refused rather than let it and its working copy exhaust memory.
+constexpr int kAllocationLimitMB = 256;
 
 bool IsSvgName(const QString& fileName) {
   const QString suffix = QFileInfo(fileName).suffix().toLower();
@@ -40,9 +40,10 @@ void TMVGraphic::Clear() {
 
 bool TMVGraphic::LoadFromFile(const QString& fileName) {
   Clear();
-  // Only regular files: a device or a pipe named in a label could block or never end.
+  // Only regular files: a device or a pipe named in a label could block or
+  // never end. Names with a NUL character name no file at all.
   QFile file(fileName);
-  if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+  if (fileName.contains(QChar::Null) || !QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) return false;
   if (IsSvgName(fileName)) return LoadSvg(file.readAll());
   QImageReader reader(&file);
   FImage = Decode(reader);

@@ -11,12 +11,12 @@ QString PictureBaseDir(const QString& imagesDir) {
 }
 
 QString RelativePicturePath(const QString& fileName, const QString& imagesDir) {
-  if (fileName.isEmpty()) return {};
+  if (fileName.isEmpty() || fileName.contains(QChar::Null)) return {};
   return QDir(PictureBaseDir(imagesDir)).relativeFilePath(QFileInfo(fileName).absoluteFilePath());
 }
 
 QString ResolvePictureFile(const QString& fileName, const QString& relative, const QString& imagesDir) {
-  if (fileName.isEmpty() || QFileInfo::exists(fileName)) return fileName;
+  if (fileName.isEmpty() || fileName.contains(QChar::Null) || QFileInfo::exists(fileName)) return fileName;
   QStringList candidates;
   if (!relative.isEmpty())
     candidates << QDir(PictureBaseDir(imagesDir))
@@ -26,6 +26,6 @@ QString ResolvePictureFile(const QString& fileName, const QString& relative, con
   const QString name = QFileInfo(QString(fileName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
   if (!imagesDir.isEmpty() && !name.isEmpty()) candidates << QDir(imagesDir).absoluteFilePath(name);
   for (const QString& candidate : candidates)
-    if (QFileInfo::exists(candidate)) return candidate;
+    if (!candidate.contains(QChar::Null) && QFileInfo::exists(candidate)) return candidate;
   return fileName;
 }
