@@ -1,5 +1,7 @@
 #include "elements/image/working_bitmap.h"
 
+#include <algorithm>
+
 namespace {
 // Channel c over the background b with alpha a, all 0..255.
 int Over(int c, int b, int a) { return (c * a + b * (255 - a) + 127) / 255; }
@@ -54,13 +56,24 @@ QImage BuildWorkingBitmap(const QImage& picture, int angle, bool grey, TColor ba
   uchar* bits = out.bits();
   const qsizetype stride = out.bytesPerLine();
   const bool direct = picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_RGB32;
-  for (int y = 0; y < h; ++y) {
-    // Other formats are converted one line at a time, never as a whole.
-    const QImage line = direct ? QImage() : picture.copy(0, y, w, 1).convertToFormat(QImage::Format_ARGB32);
-    const auto* src = reinterpret_cast<const QRgb*>(direct ? picture.constScanLine(y) : line.constScanLine(0));
-    for (int x = 0; x < w; ++x) {
-      const QPoint p = turn(x, y);
-      reinterpret_cast<QRgb*>(bits + p.y() * stride)[p.x()] = Finish(src[x], grey, backRgb, transparent);
+  // Bands of rows, walked in square tiles: a turned tile writes a tile of the
+  // result, so both stay in the cache. Other formats are converted one band
+  // at a time, never as a whole.
+  constexpr int kTile = 64;
+  for (int top = 0; top < h; top += kTile) {
+    const int rows = std::min(kTile, h - top);
+    const QImage band = direct ? QImage() : picture.copy(0, top, w, rows).convertToFormat(QImage::Format_ARGB32);
+    const QImage& source = direct ? picture : band;
+    const int first = direct ? top : 0;
+    for (int left = 0; left < w; left += kTile) {
+      const int right = std::min(w, left + kTile);
+      for (int y = 0; y < rows; ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(source.constScanLine(first + y));
+        for (int x = left; x < right; ++x) {
+          const QPoint p = turn(x, top + y);
+          reinterpret_cast<QRgb*>(bits + p.y() * stride)[p.x()] = Finish(src[x], grey, backRgb, transparent);
+        }
+      }
     }
   }
   return out;
