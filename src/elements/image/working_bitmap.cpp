@@ -6,15 +6,20 @@ namespace {
 // Channel c over the background b with alpha a, all 0..255.
 int Over(int c, int b, int a) { return (c * a + b * (255 - a) + 127) / 255; }
 
-// Integer form of round(0.114 B + 0.587 G + 0.299 R).
-int Grey(int r, int g, int b) { return (114 * b + 587 * g + 299 * r + 500) / 1000; }
+// round(0.114 B + 0.587 G + 0.299 R) in whole numbers, halves to even.
+int Grey(int r, int g, int b) {
+  const int thousandths = 114 * b + 587 * g + 299 * r;
+  const int whole = thousandths / 1000;
+  const int rest = thousandths % 1000;
+  return whole + ((rest > 500 || (rest == 500 && whole % 2 == 1)) ? 1 : 0);
+}
 
 QRgb Finish(QRgb c, bool grey, QRgb back, bool transparent) {
   int r = qRed(c);
   int g = qGreen(c);
   int b = qBlue(c);
   int a = qAlpha(c);
-  if (!transparent) {
+  if (!transparent && a != 255) {
     r = Over(r, qRed(back), a);
     g = Over(g, qGreen(back), a);
     b = Over(b, qBlue(back), a);
