@@ -1,6 +1,6 @@
 // Image records and picture fields must survive any bytes. The first byte
 // chooses whether the document embeds its pictures; the rest is read as an
-// image record, and shown as the picture field of a record.
+// image record and drawn, and shown as the picture field of a record.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -52,11 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bound->SetData(true);
   bound->SetFieldName(QStringLiteral("PHOTO"));
   bound->SetFromRect({0, 0}, {400, 300}, false);
-  bound->SetAngle((data[0] >> 1 & 3) * 90);
-  bound->SetGrayScale((data[0] & 8) != 0);
   QImage page(40, 30, QImage::Format_RGB32);
   TMVPainterSurface surface(&page);
   surface.SetMapping({0, 0}, {10, 10}, {0, 0}, {1, 1});
+  bound->Draw(surface, {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftField);
+  if (image->Picture().Size().width() <= 1000 && image->Picture().Size().height() <= 1000)
+    image->Draw(surface, {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftNone);
+  // Turned and grey only while the picture is small: a picture that claims
+  // tens of millions of pixels is valid, but its working copy takes seconds
+  // and would starve the search.
+  const QSize size = bound->Picture().Size();
+  if (static_cast<qint64>(size.width()) * size.height() > 1000000) return 0;
+  bound->SetAngle((data[0] >> 1 & 3) * 90);
+  bound->SetGrayScale((data[0] & 8) != 0);
   bound->Draw(surface, {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftField);
   return 0;
 }
