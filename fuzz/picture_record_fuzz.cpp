@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Turned and grey only while the picture is small: a picture that claims
   // tens of millions of pixels is valid, but its working copy takes seconds
   // and would starve the search.
-  const QSize size = bound->Picture().Size();
-  if (static_cast<qint64>(size.width()) * size.height() > 1000000) return 0;
+  const QSize picture = bound->Picture().Size();
+  if (static_cast<qint64>(picture.width()) * picture.height() > 1000000) return 0;
   bound->SetAngle((data[0] >> 1 & 3) * 90);
   bound->SetGrayScale((data[0] & 8) != 0);
   bound->Draw(surface, {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftField);
