@@ -121,9 +121,7 @@ void TMVImage::ReadRecord(TMVReader& r) {
     return;
   }
   // Undo steps re-read the record; the same file need not be decoded again.
-  const bool samePicture = fileName == FFileImage && relative == FRelative && !FPic.IsEmpty() && FDataBytes.isEmpty();
-  FRelative = relative;
-  if (samePicture) return;
+  if (fileName == FFileImage && relative == FRelative && !FPic.IsEmpty() && FDataBytes.isEmpty()) return;
   FFileImage = ResolvePictureFile(fileName, relative, FOwner->ImagesDir);
   FRelative = relative;
   if (FDatabase) {
@@ -132,5 +130,4 @@ void TMVImage::ReadRecord(TMVReader& r) {
     return;
   }
   LoadPicture(FFileImage);
-  if (!FValid) FRelative = relative;
 }

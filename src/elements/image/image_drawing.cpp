@@ -2,6 +2,8 @@
 // frame, aspect, the working bitmap, and the mark of a picture that cannot
 // be shown.
 
+#include <algorithm>
+
 #include "elements/image/image.h"
 #include "elements/image/picture_format.h"
 #include "elements/image/working_bitmap.h"
@@ -106,6 +108,7 @@ void TMVImage::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFil
   if (!ShouldDraw(drawType)) return;
   const QString note = PictureFromData(drawType, fill);
   const TMVEditorLink* editor = FOwner->Editor();
+  const int32_t pen = std::max(0, FPenWidth);  // a damaged file may hold a negative width
   if (FAutoSize && !FPic.IsEmpty()) {
     const QSize size = TurnedSize();
     const auto toLabel = [&](int px, bool horizontal) {
@@ -113,15 +116,15 @@ void TMVImage::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFil
       return horizontal ? editor->PixelToLabelX(px) - editor->PixelToLabelX(0)
                         : editor->PixelToLabelY(px) - editor->PixelToLabelY(0);
     };
-    const int32_t frame = FShowBorder ? 2 * FPenWidth : 0;
+    const int32_t frame = FShowBorder ? 2 * pen : 0;
     FP2 = {FP1.x + toLabel(size.width(), true) + frame, FP1.y + toLabel(size.height(), false) + frame};
   }
   TRect box = RectFromPoints(FP1, FP2).Offset(po.x, po.y);
   if (FShowBorder) {
-    surface.SetPen({FColor, FPenWidth, TPenStyle::psInsideFrame});
+    surface.SetPen({FColor, pen, TPenStyle::psInsideFrame});
     surface.SetBrush({FBackColor, TBrushStyle::bsClear});
     surface.Rectangle({box.Left, box.Top, box.Right + 1, box.Bottom + 1});
-    box = box.Inflate(-FPenWidth, -FPenWidth);
+    box = box.Inflate(-pen, -pen);
   }
   if (FValid) DrawPicture(surface, box);
   if (!FValid && (drawType == TMVDrawType::tdLab || FOwner->MarkEmptyImage)) DrawEmptyMark(surface, box, note);
