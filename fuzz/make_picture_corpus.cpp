@@ -55,7 +55,7 @@ void EmbeddedImages(TMVCustomLab& lab, const QString& picture) {
 
 void BoundImages(TMVCustomLab& lab) {
   lab.ExtractData = true;
-  lab.DataAccessType = 2;
+  lab.DataAccessType = TMVDataAccessType::daDataSet;
   lab.DatasetName = QStringLiteral("PRODUCTS");
   auto* image = lab.Create<TMVImage>();
   image->SetData(true);
