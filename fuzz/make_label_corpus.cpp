@@ -100,7 +100,7 @@ void Shapes(TMVCustomLab& lab) {
 
 void BoundFields(TMVCustomLab& lab) {
   lab.ExtractData = true;
-  lab.DataAccessType = 2;
+  lab.DataAccessType = TMVDataAccessType::daDataSet;
   lab.DatasetName = QStringLiteral("PRODUCTS");
   lab.TableName = QStringLiteral("PRODUCTS");
   auto* name = lab.Create<TMVText>();

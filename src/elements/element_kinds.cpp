@@ -2,9 +2,11 @@
 
 #include "elements/add_text.h"
 #include "elements/ask_text.h"
+#include "elements/image/image.h"
 #include "elements/line.h"
 #include "elements/paragraph.h"
 #include "elements/rect.h"
+#include "elements/symbol/symbol.h"
 #include "elements/text.h"
 #include "model/element_factory.h"
 
@@ -15,4 +17,6 @@ void RegisterElementKinds() {
   RegisterElementKind(TMVEle::deAddText, &MakeElementOf<TMVAddText>);
   RegisterElementKind(TMVEle::deParagraph, &MakeElementOf<TMVParagraph>);
   RegisterElementKind(TMVEle::deAskText, &MakeElementOf<TMVAskText>);
+  RegisterElementKind(TMVEle::deSymbol, &MakeElementOf<TMVSymbol>);
+  RegisterElementKind(TMVEle::deImage, &MakeElementOf<TMVImage>);
 }

@@ -214,6 +214,9 @@ class TMVElement : public TMVPersistent {
   void DrawBorderBox(TMVSurface& surface, const TRect& box) const;
   // The editor's anchor mark: 0.5 mm each way from p, when marks are shown.
   void DrawAnchorCross(TMVSurface& surface, TPoint p) const;
+  // The editor's lock mark: a dark red square of 8 screen pixels at `at`
+  // with a yellow square inset by a quarter of its side.
+  void DrawLockMark(TMVSurface& surface, TPoint at) const;
   // Hook after the text anchor followed the cell (tables recompute).
   virtual void AfterTextAlignMatched() {}
 
