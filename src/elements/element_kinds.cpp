@@ -2,9 +2,11 @@
 
 #include "elements/add_text.h"
 #include "elements/ask_text.h"
+#include "elements/layout/layout.h"
 #include "elements/line.h"
 #include "elements/paragraph.h"
 #include "elements/rect.h"
+#include "elements/table/table.h"
 #include "elements/text.h"
 #include "model/element_factory.h"
 
@@ -15,4 +17,6 @@ void RegisterElementKinds() {
   RegisterElementKind(TMVEle::deAddText, &MakeElementOf<TMVAddText>);
   RegisterElementKind(TMVEle::deParagraph, &MakeElementOf<TMVParagraph>);
   RegisterElementKind(TMVEle::deAskText, &MakeElementOf<TMVAskText>);
+  RegisterElementKind(TMVEle::deTable, &MakeElementOf<TMVTable>);
+  RegisterElementKind(TMVEle::deLayout, &MakeElementOf<TMVLayout>);
 }

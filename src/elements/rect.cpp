@@ -8,9 +8,6 @@
 
 namespace {
 constexpr uint16_t kReferenceRect = 5;  // reference mark kind of the line tools
-constexpr int32_t kLockMarkPixels = 8;
-constexpr TColor kLockOuter = 0x000080;
-constexpr TColor kLockInner = 0x00FFFF;
 
 double Square(double v) { return v * v; }
 }  // namespace
@@ -76,16 +73,6 @@ void TMVRect::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFill
   const int32_t x = FBorder.Left + (FBorder.Right - FBorder.Left) / 2 - 3;
   FOwner->AddRef(kReferenceRect, {FBorder.Left, y}, {FBorder.Right, y});
   FOwner->AddRef(kReferenceRect, {x, FBorder.Top}, {x, FBorder.Bottom});
-}
-
-void TMVRect::DrawLockMark(TMVSurface& surface, TPoint at) const {
-  const TMVEditorLink* editor = FOwner->Editor();
-  if (!editor) return;
-  const int32_t s = editor->PixelToLabelX(kLockMarkPixels) - editor->PixelToLabelX(0);
-  surface.SetBrush({kLockOuter, TBrushStyle::bsSolid});
-  surface.FillRect({at.x, at.y, at.x + s, at.y + s});
-  surface.SetBrush({kLockInner, TBrushStyle::bsSolid});
-  surface.FillRect({at.x + s / 4, at.y + s / 4, at.x + s - s / 4, at.y + s - s / 4});
 }
 
 bool TMVRect::PointInObject(TPoint pu) const {

@@ -29,7 +29,6 @@ class TMVRect : public TMVBaseEx2D {
   void ReadRecord(TMVReader& r) override;
 
  private:
-  void DrawLockMark(TMVSurface& surface, TPoint at) const;
   bool HitsEllipse(TPoint pu) const;
 
   int32_t FRadio = 0;

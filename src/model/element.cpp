@@ -305,6 +305,19 @@ void TMVElement::DrawBorderBox(TMVSurface& surface, const TRect& box) const {
     surface.Rectangle(outline);
 }
 
+void TMVElement::DrawLockMark(TMVSurface& surface, TPoint at) const {
+  constexpr int32_t kLockMarkPixels = 8;
+  constexpr TColor kLockOuter = 0x000080;
+  constexpr TColor kLockInner = 0x00FFFF;
+  const TMVEditorLink* editor = FOwner->Editor();
+  if (!editor) return;
+  const int32_t s = editor->PixelToLabelX(kLockMarkPixels) - editor->PixelToLabelX(0);
+  surface.SetBrush({kLockOuter, TBrushStyle::bsSolid});
+  surface.FillRect({at.x, at.y, at.x + s, at.y + s});
+  surface.SetBrush({kLockInner, TBrushStyle::bsSolid});
+  surface.FillRect({at.x + s / 4, at.y + s / 4, at.x + s - s / 4, at.y + s - s / 4});
+}
+
 void TMVElement::DrawAnchorCross(TMVSurface& surface, TPoint p) const {
   const TMVEditorLink* editor = FOwner->Editor();
   if (!editor || !editor->ShowMarks()) return;

@@ -186,7 +186,9 @@ class TMVElement : public TMVPersistent {
     Modified();
     return true;
   }
-  void RecordUndo();
+  // Records this element's state for undo; parts owned by an element record
+  // their owner instead.
+  virtual void RecordUndo();
   void Repaint(const char* propName, bool bitmap = false);
   void Modified();
   int32_t ToInternal(double v) const;
@@ -214,6 +216,8 @@ class TMVElement : public TMVPersistent {
   void DrawBorderBox(TMVSurface& surface, const TRect& box) const;
   // The editor's anchor mark: 0.5 mm each way from p, when marks are shown.
   void DrawAnchorCross(TMVSurface& surface, TPoint p) const;
+  // The editor's mark of a locked box: an 8-pixel square at `at`.
+  void DrawLockMark(TMVSurface& surface, TPoint at) const;
   // Hook after the text anchor followed the cell (tables recompute).
   virtual void AfterTextAlignMatched() {}
 
