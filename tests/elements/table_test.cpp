@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include "data/dm.h"
-#include "data/sample_database.h"
 #include "elements/element_kinds.h"
 #include "elements/label_render.h"
+#include "elements/sample_data.h"
 #include "model/binding/record_cursor.h"
 #include "model/fixture_bytes.h"
 #include "model/label_stream.h"
@@ -42,21 +39,7 @@ class DetailTableTest : public TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
-    ASSERT_TRUE(BuildSampleDatabase(QStringLiteral(MARVIK_EXAMPLES_DIR "/database/products.sql"),
-                                    dir.filePath(QStringLiteral("marvik_data.db")))
-                    .isEmpty());
-    ASSERT_TRUE(dm.ConectaDatosSqlite());
-    for (int i = 1; i <= 6; ++i)
-      dm.ZConnect().Exec(QStringLiteral("INSERT INTO LOTS (ID_PARENT, LOT, QUANTITY, EXPIRES) VALUES (3, ?, ?, ?)"),
-                         {QStringLiteral("EXTRA-%1").arg(i), qint64{i * 10}, 45000.0 + i});
-    dm.CargaDatos(lab.Datasets());
-    lab.SetCursorSource(&dm);
-    lab.DataAccessType = TMVDataAccessType::daDataSet;
-    lab.ExtractData = true;
-    ASSERT_TRUE(lab.FindDataset(QStringLiteral("PRODUCTS"), false, false));
-    ASSERT_TRUE(lab.FindDataset(QStringLiteral("LOTS"), false, true));
-    lab.DataSet()->First();
-    lab.DataSet()->MoveBy(2);
+    data.Bind(lab, 3);
     ASSERT_EQ(lab.Detail()->RecordCount(), 7);
 
     // Title 10 mm, header and footer 8 mm, rows 10 mm: 44 mm leave room for 4 rows.
@@ -72,8 +55,7 @@ class DetailTableTest : public TableTest {
     quantity->SetFooterType(TMVFooterType::ftSum);
     quantity->SetWidth(40);
   }
-  QTemporaryDir dir;
-  TDM dm{dir.path()};
+  TSampleBinding data{6};
 };
 }  // namespace
 
