@@ -54,7 +54,8 @@ void DrawHumanReadable(TMVSurface& surface, const TTurn& turn, const TLinearSymb
   font.Name = symbol.FontName;
   font.Height = symbol.FontHeight;
   font.Color = symbol.Color;
-  font.Escapement = symbol.Angle * 10;
+  // Whole turns dropped first: any angle a damaged file holds stays in range.
+  font.Escapement = symbol.Angle % 360 * 10;
   surface.SetFont(font);
   surface.SetBrush({symbol.BackColor, TBrushStyle::bsClear});
   surface.SetTextCharacterExtra(symbol.Distance);

@@ -6,7 +6,7 @@
 #include "surface/surface.h"
 
 namespace {
-constexpr int64_t kCoordLimit = int64_t{1} << 29;
+constexpr int64_t kCoordLimit = 10'000'000;
 }  // namespace
 
 int32_t Coord(int64_t v) { return static_cast<int32_t>(std::clamp(v, -kCoordLimit, kCoordLimit)); }

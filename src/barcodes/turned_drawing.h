@@ -12,8 +12,10 @@
 
 class TMVSurface;
 
-// Coordinates are kept within +-2^29 units (5 km) so that turning and
-// adding offsets never leaves 32 bits, whatever a damaged file holds.
+// Coordinates are kept within 100 m either way, the longest length a label
+// file holds, so that turning and adding offsets never leaves 32 bits and a
+// size computed in drawing is stored as it is read back, whatever a damaged
+// file holds.
 int32_t Coord(int64_t v);
 // p moved by po, both as stored in a label.
 TPoint Offset(TPoint p, TPoint po);
