@@ -23,8 +23,8 @@ const TMVPropList& TMVDataMatrix::ClassProperties() {
 }
 
 void TMVDataMatrix::SetCode(const QString& value) {
-  RecordUndo();
   if (value == FCode) return;
+  RecordUndo();
   FCode = value;
   Reencode();
   if (!SymbolValid()) throw EMvError(FError);
