@@ -12,26 +12,47 @@
 #include "barcodes/datamatrix_element.h"
 #include "barcodes/pdf417_element.h"
 #include "barcodes/qr_element.h"
+#include "model/binding/record_cursor.h"
 #include "model/custom_lab.h"
 #include "surface/painter_surface.h"
 
 namespace {
 constexpr int kDpi = 300;
 
-// A document whose record changes at every label.
-class TCountingLab : public TMVCustomLab {
+// A table of one text field whose value changes at every reading, as the
+// current record of a print run does from label to label.
+class TCountingRecord : public TMVRecordCursor {
  public:
-  QString FieldText(const QString&, const QString&, bool) const override {
-    return QStringLiteral("LOT-%1-2026-06-30").arg(++FRecord, 6, 10, QLatin1Char('0'));
+  TCountingRecord() { Open(); }
+
+ protected:
+  std::vector<TColumn> DoOpen() override { return {{QStringLiteral("LOT"), QStringLiteral("VARCHAR(40)")}}; }
+  void DoClose() override {}
+  void DoRequery(bool) override {}
+  void DoFirst() override {}
+  void DoLast() override {}
+  int DoMoveBy(int) override { return 0; }
+  bool DoEof() const override { return false; }
+  bool DoBof() const override { return false; }
+  int DoRecordCount() override { return 1; }
+  int DoRecNo() const override { return 1; }
+  const TMVValue& DoValue(int) override {
+    FValue = QStringLiteral("LOT-%1-2026-06-30").arg(++FRecord, 6, 10, QLatin1Char('0'));
+    return FValue;
   }
+  void DoPost(bool, const std::vector<std::pair<int, TMVValue>>&) override {}
+  void DoDelete() override {}
 
  private:
-  mutable int FRecord = 0;
+  int FRecord = 0;
+  TMVValue FValue;
 };
 
 template <class T>
 void BM_Draw(benchmark::State& state, TMVFillType fill, void (*setUp)(T&)) {
-  TCountingLab lab;
+  TMVCustomLab lab;
+  TCountingRecord record;
+  lab.SetDataSet(&record);
   T* element = lab.Create<T>();
   element->SetP1Raw({200, 200});
   element->SetFieldName(QStringLiteral("LOT"));
@@ -55,14 +76,19 @@ void QR(TMVQRCode& qr) { qr.SetCode(QStringLiteral("LOT-000001-2026-06-30")); }
 void DM(TMVDataMatrix& dm) { dm.SetCode(QStringLiteral("LOT-000001-2026-06-30")); }
 void Pdf(TMVPdf417& pdf) { pdf.SetCode(QStringLiteral("LOT-000001-2026-06-30")); }
 
-BENCHMARK_CAPTURE(BM_Draw<TMVBarCode>, code128_fixed, TMVFillType::ftNone, Code128);
-BENCHMARK_CAPTURE(BM_Draw<TMVBarCode>, code128_field, TMVFillType::ftField, Code128);
-BENCHMARK_CAPTURE(BM_Draw<TMVQRCode>, qr_fixed, TMVFillType::ftNone, QR);
-BENCHMARK_CAPTURE(BM_Draw<TMVQRCode>, qr_field, TMVFillType::ftField, QR);
-BENCHMARK_CAPTURE(BM_Draw<TMVDataMatrix>, datamatrix_fixed, TMVFillType::ftNone, DM);
-BENCHMARK_CAPTURE(BM_Draw<TMVDataMatrix>, datamatrix_field, TMVFillType::ftField, DM);
-BENCHMARK_CAPTURE(BM_Draw<TMVPdf417>, pdf417_fixed, TMVFillType::ftNone, Pdf);
-BENCHMARK_CAPTURE(BM_Draw<TMVPdf417>, pdf417_field, TMVFillType::ftField, Pdf);
+void BM_Code128(benchmark::State& state, TMVFillType fill) { BM_Draw<TMVBarCode>(state, fill, Code128); }
+void BM_QRCode(benchmark::State& state, TMVFillType fill) { BM_Draw<TMVQRCode>(state, fill, QR); }
+void BM_DataMatrix(benchmark::State& state, TMVFillType fill) { BM_Draw<TMVDataMatrix>(state, fill, DM); }
+void BM_Pdf417(benchmark::State& state, TMVFillType fill) { BM_Draw<TMVPdf417>(state, fill, Pdf); }
+
+BENCHMARK_CAPTURE(BM_Code128, fixed, TMVFillType::ftNone);
+BENCHMARK_CAPTURE(BM_Code128, field, TMVFillType::ftField);
+BENCHMARK_CAPTURE(BM_QRCode, fixed, TMVFillType::ftNone);
+BENCHMARK_CAPTURE(BM_QRCode, field, TMVFillType::ftField);
+BENCHMARK_CAPTURE(BM_DataMatrix, fixed, TMVFillType::ftNone);
+BENCHMARK_CAPTURE(BM_DataMatrix, field, TMVFillType::ftField);
+BENCHMARK_CAPTURE(BM_Pdf417, fixed, TMVFillType::ftNone);
+BENCHMARK_CAPTURE(BM_Pdf417, field, TMVFillType::ftField);
 }  // namespace
 
 int main(int argc, char** argv) {

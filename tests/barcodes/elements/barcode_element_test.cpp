@@ -223,7 +223,7 @@ TEST_F(BarcodeElementTest, DataBindingPrintsTheCounterOrTheFieldButTheEditorShow
   }
   EXPECT_EQ(bar->BarCode(), QStringLiteral("88888"));
 
-  lab.Fields.insert(QStringLiteral("SKU"), QStringLiteral("AB-12"));
+  lab.Record.Set(QStringLiteral("SKU"), QStringLiteral("AB-12"));
   bar->SetFieldName(QStringLiteral("SKU"));
   bar->Draw(surface, {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftField);
   EXPECT_EQ(bar->CCode(), QStringLiteral("AB-12"));
@@ -231,7 +231,7 @@ TEST_F(BarcodeElementTest, DataBindingPrintsTheCounterOrTheFieldButTheEditorShow
       DecodeImage(RenderElement(*bar, 300, TMVDrawType::tdPrint, TMVFillType::ftField), ZXing::BarcodeFormat::Code39);
   EXPECT_EQ(read.Text, "AB-12");
   // A field value the symbology rejects prints the placeholder, not an error.
-  lab.Fields.insert(QStringLiteral("SKU"), QStringLiteral("ab"));
+  lab.Record.Set(QStringLiteral("SKU"), QStringLiteral("ab"));
   bar->Draw(surface, {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftField);
   EXPECT_TRUE(bar->CCode().isEmpty());
 }

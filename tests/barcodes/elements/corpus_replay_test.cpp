@@ -21,18 +21,23 @@ QFileInfoList Inputs(const QString& folder) {
 // Loads, draws and saves; false when the bytes are no label.
 bool Replay(const QByteArray& bytes) {
   TCodeLab lab;
+  // Without data, as the fuzz target loads: bound fields print empty.
+  lab.SetDataSet(nullptr);
   try {
     lab.LoadLabStream(bytes, false);
   } catch (const EMvError& e) {
     EXPECT_EQ(e.Message(), QStringLiteral("ERROR READING FILE"));
     return false;
   }
-  QImage page = BlankImage(120, 80, 96);
+  // The whole label on a small picture, with the same scale on both axes
+  // as thumbnails have.
+  QImage page = BlankImage(48, 48, 96);
   {
     TMVPainterSurface surface(&page);
-    surface.SetMapping({0, 0}, {100, 100}, {0, 0}, {1, 1});
-    lab.DrawLabel(surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
-    lab.DrawLabel(surface, {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftFieldCounter);
+    const int32_t side = std::max({1, lab.Measure().WidthRaw(), lab.Measure().HeightRaw()});
+    surface.SetMapping({0, 0}, {side, side}, {0, 0}, {48, 48});
+    lab.DrawElements(surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
+    lab.DrawElements(surface, {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftFieldCounter);
   }
   const QByteArray saved = lab.SaveToStream();
   TCodeLab again;

@@ -141,7 +141,7 @@ TEST_F(ModuleElementTest, DataMatrixTooLongRaisesTheErrorAndKeepsThePreviousSymb
 }
 
 TEST_F(ModuleElementTest, BoundDataIsEncodedForPrintingOnly) {
-  lab.Fields.insert(QStringLiteral("LOT"), QStringLiteral("L-0042"));
+  lab.Record.Set(QStringLiteral("LOT"), QStringLiteral("L-0042"));
   auto* qr = lab.Create<TMVQRCode>();
   auto* dm = lab.Create<TMVDataMatrix>();
   auto* pdf = lab.Create<TMVPdf417>();
