@@ -5,5 +5,6 @@
 
 #include <QString>
 
-// Writes barcode_*.eti into folder; RegisterBarcodeKinds must have run.
+// Writes barcode_*.eti into folder; make_label_corpus calls it after the
+// labels of the elements library.
 void WriteBarcodeCorpus(const QString& folder);
