@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "barcodes/barcode_kinds.h"
 #include "elements/element_kinds.h"
 #include "model/custom_lab.h"
 #include "model/mv_error.h"
@@ -22,6 +23,7 @@ void StartOnce() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QGuiApplication app(argc, argv);
   RegisterElementKinds();
+  RegisterBarcodeKinds();
 }
 
 // A small picture of the whole label, so that every element measures and draws.

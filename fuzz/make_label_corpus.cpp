@@ -1,11 +1,13 @@
 // Writes the starting corpus of the label loader's fuzzer: label files as a
-// user makes them, holding every kind of the elements library.
+// user makes them, holding every kind of the elements and barcode libraries.
 //
 //   make_label_corpus fuzz/corpus/label_loader
 
 #include <QDir>
 #include <cstdio>
 
+#include "barcode_corpus.h"
+#include "barcodes/barcode_kinds.h"
 #include "elements/add_text.h"
 #include "elements/ask_text.h"
 #include "elements/element_kinds.h"
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   RegisterElementKinds();
+  RegisterBarcodeKinds();
   const QDir out(QString::fromLocal8Bit(argv[1]));
   if (!out.exists() && !QDir().mkpath(out.path())) return 1;
   const std::pair<const char*, void (*)(TMVCustomLab&)> labels[] = {
@@ -133,5 +136,6 @@ int main(int argc, char** argv) {
     fill(lab);
     lab.SaveLabel(out.filePath(QString::fromLatin1(name) + QStringLiteral(".eti")));
   }
+  WriteBarcodeCorpus(out.path());
   return 0;
 }

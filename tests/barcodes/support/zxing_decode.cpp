@@ -3,14 +3,18 @@
 #include <ZXing/ReadBarcode.h>
 
 TDecoded DecodeImage(const QImage& image, ZXing::BarcodeFormats formats, bool pure) {
-  const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-  const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                              static_cast<int>(gray.bytesPerLine()));
   ZXing::DecodeHints hints;
   hints.setFormats(formats);
   hints.setTryHarder(true);
   hints.setTryRotate(true);
   hints.setIsPure(pure);
+  return DecodeImage(image, hints);
+}
+
+TDecoded DecodeImage(const QImage& image, const ZXing::DecodeHints& hints) {
+  const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+  const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
+                              static_cast<int>(gray.bytesPerLine()));
   const ZXing::Result r = ZXing::ReadBarcode(view, hints);
   TDecoded d;
   d.Ok = r.isValid();

@@ -1,0 +1,73 @@
+#include "barcodes/turned_drawing.h"
+
+#include <algorithm>
+
+#include "model/rotation.h"
+#include "surface/surface.h"
+
+namespace {
+constexpr int64_t kCoordLimit = 10'000'000;
+}  // namespace
+
+int32_t Coord(int64_t v) { return static_cast<int32_t>(std::clamp(v, -kCoordLimit, kCoordLimit)); }
+
+TPoint Offset(TPoint p, TPoint po) {
+  return {Coord(int64_t{Coord(p.x)} + Coord(po.x)), Coord(int64_t{Coord(p.y)} + Coord(po.y))};
+}
+
+TTurn::TTurn(TPoint anchor, int angle) : FAnchor{Coord(anchor.x), Coord(anchor.y)}, FAngle(angle) {}
+
+bool TTurn::RightAngle() const { return FAngle == 0 || FAngle == 90 || FAngle == 180 || FAngle == 270; }
+
+TPoint TTurn::Point(int64_t x, int64_t y) const { return RotatePoint({Coord(x), Coord(y)}, FAnchor, FAngle); }
+
+TRect TTurn::Rect(int64_t left, int64_t top, int64_t right, int64_t bottom) const {
+  const TPoint a = Point(left, top);
+  const TPoint b = Point(right, bottom);
+  return TRect{a.x, a.y, b.x, b.y}.Normalized();
+}
+
+void TTurn::Fill(TMVSurface& surface, int64_t left, int64_t top, int64_t right, int64_t bottom) const {
+  if (!RightAngle()) return;
+  const TRect r = Rect(left, top, right, bottom);
+  if (!r.IsEmpty()) surface.FillRect(r);
+}
+
+void TTurn::Line(TMVSurface& surface, int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
+  const TPoint a = Point(x1, y1);
+  const TPoint b = Point(x2, y2);
+  surface.MoveTo(a.x, a.y);
+  surface.LineTo(b.x, b.y);
+}
+
+void DrawModules(TMVSurface& surface, const TTurn& turn, TPoint origin, int32_t moduleWidth, int32_t moduleHeight,
+                 const TModuleGrid& grid) {
+  for (int row = 0; row < grid.Rows; ++row) {
+    const int64_t top = origin.y + int64_t{row} * moduleHeight;
+    int col = 0;
+    while (col < grid.Cols) {
+      if (!grid.Dark(col, row)) {
+        ++col;
+        continue;
+      }
+      const int start = col;
+      while (col < grid.Cols && grid.Dark(col, row)) ++col;
+      turn.Fill(surface, origin.x + int64_t{start} * moduleWidth, top, origin.x + int64_t{col} * moduleWidth,
+                top + moduleHeight);
+    }
+  }
+}
+
+void DrawCrossedBox(TMVSurface& surface, const TRect& box, const TMVPen& pen, bool outline) {
+  surface.SetBrush({clWhite, TBrushStyle::bsSolid});
+  surface.FillRect(box);
+  surface.SetPen(pen);
+  if (outline) {
+    surface.SetBrush({clWhite, TBrushStyle::bsClear});
+    surface.Rectangle(box);
+  }
+  surface.MoveTo(box.Left, box.Top);
+  surface.LineTo(box.Right, box.Bottom);
+  surface.MoveTo(box.Left, box.Bottom);
+  surface.LineTo(box.Right, box.Top);
+}
