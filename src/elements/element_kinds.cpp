@@ -5,6 +5,7 @@
 #include "elements/layout/layout.h"
 #include "elements/line.h"
 #include "elements/paragraph.h"
+#include "elements/polytext/poly_text.h"
 #include "elements/rect.h"
 #include "elements/table/table.h"
 #include "elements/text.h"
@@ -18,5 +19,6 @@ void RegisterElementKinds() {
   RegisterElementKind(TMVEle::deParagraph, &MakeElementOf<TMVParagraph>);
   RegisterElementKind(TMVEle::deAskText, &MakeElementOf<TMVAskText>);
   RegisterElementKind(TMVEle::deTable, &MakeElementOf<TMVTable>);
+  RegisterElementKind(TMVEle::dePolyText, &MakeElementOf<TMVPolyText>);
   RegisterElementKind(TMVEle::deLayout, &MakeElementOf<TMVLayout>);
 }
