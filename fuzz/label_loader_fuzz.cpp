@@ -1,6 +1,7 @@
 // The label loader must survive any bytes: they either load or fail with
 // EMvError, a label that loaded draws on the editor and the printer targets,
-// and it saves to bytes that load again and save the same.
+// and it saves to bytes that load again and save the same. Loaded once more
+// with an editor linked, its elements join their layouts and draw there.
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 
 #include "barcodes/barcode_kinds.h"
 #include "elements/element_kinds.h"
+#include "fuzz_editor.h"
 #include "model/custom_lab.h"
 #include "model/mv_error.h"
 #include "surface/painter_surface.h"
@@ -57,5 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (again.SaveToStream() != saved) std::abort();
   // After the comparison: drawing computes the box corner that texts store.
   DrawSmall(lab);
+
+  TMVCustomLab edited;
+  TFuzzEditor editor(edited);
+  edited.LoadLabStream(saved, false);  // the same bytes loaded before
+  DrawSmall(edited);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "barcode_corpus.h"
+#include "compound_corpus.h"
 #include "barcodes/barcode_kinds.h"
 #include "elements/add_text.h"
 #include "elements/ask_text.h"
@@ -137,5 +138,6 @@ int main(int argc, char** argv) {
     lab.SaveLabel(out.filePath(QString::fromLatin1(name) + QStringLiteral(".eti")));
   }
   WriteBarcodeCorpus(out.path());
+  WriteCompoundCorpus(out.path());
   return 0;
 }

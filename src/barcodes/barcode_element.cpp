@@ -6,24 +6,6 @@
 #include "model/label_stream.h"
 #include "platform/code_page.h"
 
-namespace {
-// Files older than version 20 numbered the symbologies after UPC-E differently.
-uint8_t SymbologyOfOldFiles(uint8_t code) {
-  switch (code) {
-    case 3:
-      return static_cast<uint8_t>(TMVBar::CODE39);
-    case 4:
-      return static_cast<uint8_t>(TMVBar::EAN128A);
-    case 5:
-      return static_cast<uint8_t>(TMVBar::EAN128B);
-    case 6:
-      return static_cast<uint8_t>(TMVBar::EAN128C);
-    default:
-      return code;
-  }
-}
-}  // namespace
-
 TMVBarCode::TMVBarCode(TMVCustomLab* owner) : TMVCodeElement(owner) { FFontHeight = 300; }
 
 const TMVPropList& TMVBarCode::ClassProperties() {

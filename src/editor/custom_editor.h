@@ -144,6 +144,9 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   int SelectedCount() const override { return GetSelectedCount(); }
   void DrawSelectionMarks(TMVElement& element, TMVSurface& surface, const TMVSelectionMarks& marks) override;
   bool ShowMarks() const override { return FShowMarks; }
+  void AddDataMark(TPoint pixel, bool selected) override {
+    if (FShowMarks) (selected ? FSymbolSelArray : FSymbolArray).push_back({3, pixel});
+  }
   TColor MarkColor() const override { return FMarkColor; }
   void ShowGuideMarkers(bool show) override { FRulers.SetShowAlign(show); }
   void MoveGuideMarkers(int32_t alignX, int32_t alignY) override;

@@ -66,6 +66,9 @@ class TMVEditorLink {
   // Marks drawn for an element in the editor.
   virtual void DrawSelectionMarks(TMVElement& element, TMVSurface& surface, const TMVSelectionMarks& marks) = 0;
   virtual bool ShowMarks() const = 0;
+  // A data mark at a pixel position, for elements whose parts are bound one
+  // by one (the editor marks a whole data-bound element from its marks).
+  virtual void AddDataMark(TPoint /*pixel*/, bool /*selected*/) {}
   virtual TColor MarkColor() const = 0;
 
   // Rulers: background guides and the selected element's coordinates.

@@ -305,17 +305,6 @@ void TMVElement::DrawBorderBox(TMVSurface& surface, const TRect& box) const {
     surface.Rectangle(outline);
 }
 
-void TMVElement::DrawAnchorCross(TMVSurface& surface, TPoint p) const {
-  const TMVEditorLink* editor = FOwner->Editor();
-  if (!editor || !editor->ShowMarks()) return;
-  constexpr int32_t kReach = 50;
-  surface.SetPen({editor->MarkColor(), 0, TPenStyle::psSolid});
-  surface.MoveTo(p.x - kReach, p.y);
-  surface.LineTo(p.x + kReach, p.y);
-  surface.MoveTo(p.x, p.y - kReach);
-  surface.LineTo(p.x, p.y + kReach);
-}
-
 void TMVElement::DrawLockMark(TMVSurface& surface, TPoint at) const {
   constexpr int32_t kLockMarkPixels = 8;
   constexpr TColor kLockOuter = 0x000080;
@@ -327,4 +316,15 @@ void TMVElement::DrawLockMark(TMVSurface& surface, TPoint at) const {
   surface.FillRect({at.x, at.y, at.x + s, at.y + s});
   surface.SetBrush({kLockInner, TBrushStyle::bsSolid});
   surface.FillRect({at.x + s / 4, at.y + s / 4, at.x + s - s / 4, at.y + s - s / 4});
+}
+
+void TMVElement::DrawAnchorCross(TMVSurface& surface, TPoint p) const {
+  const TMVEditorLink* editor = FOwner->Editor();
+  if (!editor || !editor->ShowMarks()) return;
+  constexpr int32_t kReach = 50;
+  surface.SetPen({editor->MarkColor(), 0, TPenStyle::psSolid});
+  surface.MoveTo(p.x - kReach, p.y);
+  surface.LineTo(p.x + kReach, p.y);
+  surface.MoveTo(p.x, p.y - kReach);
+  surface.LineTo(p.x, p.y + kReach);
 }

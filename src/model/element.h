@@ -186,7 +186,9 @@ class TMVElement : public TMVPersistent {
     Modified();
     return true;
   }
-  void RecordUndo();
+  // Records this element's state for undo; parts owned by an element record
+  // their owner instead.
+  virtual void RecordUndo();
   void Repaint(const char* propName, bool bitmap = false);
   void Modified();
   int32_t ToInternal(double v) const;
