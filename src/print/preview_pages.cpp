@@ -8,16 +8,20 @@
 
 TMVPreviewPages::TMVPreviewPages(TMVPrintJob& job) : FJob(job) {}
 
-bool TMVPreviewPages::Render(TMVPrinter* printer) {
+void TMVPreviewPages::Prepare(TMVPrinter* printer) {
   TMVCustomLab& lab = FJob.Lab();
   Close();
   FFilter.emplace(FJob);
   lab.AskQuestions();
   if (printer && lab.MakeAdjustPrint) AdjustDriver(lab, *printer, 0);
   FJob.SetUp();
+}
+
+bool TMVPreviewPages::Render(TMVPrinter* printer) {
+  Prepare(printer);
   const int pages = TotalPages();
   if (pages <= kAllAtOnce) {
-    TMVPicturePages target(lab, [this](int pageNo, TMVPicture&& page) {
+    TMVPicturePages target(FJob.Lab(), [this](int pageNo, TMVPicture&& page) {
       FPages.push_back({pageNo, std::make_shared<const TMVPicture>(std::move(page))});
     });
     return FJob.RenderPages(target);
@@ -54,11 +58,18 @@ bool TMVPreviewPages::Cached(int pageNo) const {
   return std::any_of(FPages.begin(), FPages.end(), [pageNo](const auto& p) { return p.PageNo == pageNo; });
 }
 
-void TMVPreviewPages::Append(int pageNo) {
-  TMVPicturePages target(FJob.Lab(), [this](int no, TMVPicture&& page) {
-    FPages.push_back({no, std::make_shared<const TMVPicture>(std::move(page))});
+bool TMVPreviewPages::RenderInto(int pageNo, std::vector<TMVPagePreview>& pages) {
+  TMVPicturePages target(FJob.Lab(), [&pages](int no, TMVPicture&& page) {
+    pages.push_back({no, std::make_shared<const TMVPicture>(std::move(page))});
   });
-  FJob.RenderPage(pageNo, target);
+  return FJob.RenderPage(pageNo, target);
+}
+
+void TMVPreviewPages::Append(int pageNo) { RenderInto(pageNo, FPages); }
+
+std::shared_ptr<const TMVPicture> TMVPreviewPages::RenderSingle(int pageNo) {
+  std::vector<TMVPagePreview> single;
+  return RenderInto(pageNo, single) && !single.empty() ? single.front().EMF : nullptr;
 }
 
 void TMVPreviewPages::RefreshCache() {

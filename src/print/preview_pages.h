@@ -26,11 +26,17 @@ class TMVPreviewPages {
 
   explicit TMVPreviewPages(TMVPrintJob& job);
 
-  // Preview of the label: applies the job's filter (kept until Close, since
-  // pages rendered later must see the same records), asks the question texts,
-  // adjusts the driver of printer (when given) without copies, sets the job
-  // up and renders the pages. False when cancelled.
+  // Before a preview: applies the job's filter (kept until Close, since pages
+  // rendered later must see the same records), asks the question texts,
+  // adjusts the driver of printer (when given) without copies and sets the
+  // job up.
+  void Prepare(TMVPrinter* printer);
+  // Preview of the label: Prepare, then all pages of a short job or the
+  // first and last four of a long one. False when cancelled.
   bool Render(TMVPrinter* printer);
+  // A page of the prepared job rendered on its own, outside the cache;
+  // nullptr when the job has no such page.
+  std::shared_ptr<const TMVPicture> RenderSingle(int pageNo);
   // Ends the preview: frees the pages and removes the filter.
   void Close();
 
@@ -45,6 +51,7 @@ class TMVPreviewPages {
   void RefreshCache();
   bool Cached(int pageNo) const;
   void Append(int pageNo);
+  bool RenderInto(int pageNo, std::vector<TMVPagePreview>& pages);
 
   TMVPrintJob& FJob;
   std::vector<TMVPagePreview> FPages;
