@@ -3,7 +3,6 @@
 // The records a data job walks: the master data set of the document's data
 // binding. The print job reads through this and never knows the database.
 
-#include <QString>
 #include <cstdint>
 
 class TMVJobRecords {
@@ -28,8 +27,8 @@ class TMVJobRecords {
   virtual void DisableControls(bool detail) = 0;
   virtual void EnableControls(bool detail) = 0;
 
-  // The active filter expression, set on the master around a job; empty
-  // means no filter.
-  virtual void ApplyFilter(const QString& expression) = 0;
+  // The active filter, set on the master around a job (none when no filter
+  // is active), and removed again.
+  virtual void ApplyFilter() = 0;
   virtual void RemoveFilter() = 0;
 };

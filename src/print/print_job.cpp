@@ -55,7 +55,7 @@ class TControlsGuard {
 TMVPrintJob::TMVPrintJob(TMVCustomLab& lab, TMVJobRecords* records) : FLab(lab), FRecords(records) {}
 
 TMVPrintJob::TFilterGuard::TFilterGuard(const TMVPrintJob& job) : FRecords(job.FRecords) {
-  if (FRecords) FRecords->ApplyFilter(job.Filter);
+  if (FRecords) FRecords->ApplyFilter();
 }
 
 TMVPrintJob::TFilterGuard::~TFilterGuard() {
@@ -98,6 +98,7 @@ void TMVPrintJob::SetUp() {
   }
   info.SetLabelsToPrint(labels);
   info.SetPagesToPrint(info.LabelsToPrint() > 0 ? TMVSheetGrid(FLab).Pages(info.LabelsToPrint()) : 0);
+  FLab.TotPages = info.PagesToPrint();
 }
 
 bool TMVPrintJob::Print(TMVPrinter& printer, int printerIndex, int copies, TMVPrintKind kind) {

@@ -6,7 +6,6 @@
 // repeated on Repetition consecutive labels. The same walk produces printer
 // pages, PDF and PNG files and preview pages.
 
-#include <QString>
 #include <functional>
 
 #include "model/model_types.h"
@@ -33,9 +32,6 @@ class TMVPrintJob {
   TMVCustomLab& Lab() const { return FLab; }
   TMVJobRecords* Records() const { return FRecords; }
 
-  // The active filter expression, applied to the master data set around
-  // printing and previews; empty for none.
-  QString Filter;
   // Called as each page begins, with the page and the job's page count.
   std::function<void(int page, int pages)> OnPage;
   // Asked before every label; true stops the job there.

@@ -92,7 +92,7 @@ class TFakeRecords : public TMVJobRecords {
   void Next() override { MoveBy(1); }
   void DisableControls(bool) override { ++Disabled; }
   void EnableControls(bool) override { --Disabled; }
-  void ApplyFilter(const QString& expression) override { Calls << QStringLiteral("filter ") + expression; }
+  void ApplyFilter() override { Calls << QStringLiteral("filter"); }
   void RemoveFilter() override { Calls << QStringLiteral("unfilter"); }
 
   TMVCustomLab& FLab;

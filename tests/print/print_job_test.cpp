@@ -148,11 +148,10 @@ TEST_F(PrintJob, TheFilterIsAppliedBeforeTheQuestionsAndRemovedAfterAnError) {
     }
   } records(lab, 3);
   TMVPrintJob dataJob(lab, &records);
-  dataJob.Filter = QStringLiteral(" (PRICE > 10 )");
   lab.OnAskText = [&](TMVCustomLab*, int, const QString&, QString&) { records.Calls << QStringLiteral("ask"); };
   lab.Create<TAskText>();
   EXPECT_THROW(dataJob.Print(printer, -1, 1), EMvError);
-  EXPECT_EQ(records.Calls, (QStringList{"filter  (PRICE > 10 )", "ask", "validate", "unfilter"}));
+  EXPECT_EQ(records.Calls, (QStringList{"filter", "ask", "validate", "unfilter"}));
   EXPECT_TRUE(printer.Calls.isEmpty());
 }
 
