@@ -1,19 +1,21 @@
 #pragma once
 
-// What every label command sets up: the data folders and program options,
-// the element kinds, and a document whose questions are answered from the
-// command line, loaded as the designer opens a label for editing.
+// What every label command sets up: the program's start-up (data folders,
+// options, language, data catalogue), a document whose questions are
+// answered from the command line, and the label loaded as the designer
+// opens it for editing.
 
 #include "cli_arguments.h"
+#include "data/dm_user_link.h"
 #include "model/custom_lab.h"
 #include "model/front_end.h"
-#include "platform/environment.h"
+#include "session/session.h"
 
-class TMVJobRecords;
+class TMVPrintJob;
 
 // Answers nothing itself: a question keeps its stored answer unless an
-// --answer names its element.
-class TCliFrontEnd final : public TMVFrontEnd {
+// --answer names its element. Messages go to stderr.
+class TCliFrontEnd final : public TMVFrontEnd, public TDMUserLink {
  public:
   std::optional<QString> InputText(const QString&, const QString&, const QString&) override { return std::nullopt; }
   QString ChoosePictureFile(const QString&) override { return {}; }
@@ -27,17 +29,15 @@ class TCliSession {
 
   // Raises EMvError with the label's own message.
   void Load(const QString& labelFile);
-  // The job options put into the label's print settings.
-  void ApplyJobOptions();
+  // The job options put into the label's print settings, and the filter
+  // named by --filter made the job's active filter.
+  void PrepareJob(TMVPrintJob& job);
 
   TMVCustomLab& Lab() { return FLab; }
-  // The label's data binding for a job; nullptr for a label without data.
-  TMVJobRecords* Records() { return nullptr; }
-  const TJobOptions& Options() const { return FOptions; }
 
  private:
   TJobOptions FOptions;
-  TMVEnvironment FEnvironment;
   TCliFrontEnd FFrontEnd;
-  TMVCustomLab FLab;
+  TMVCustomLab FLab;  // before the session, which lets go of it first
+  TMVSession FSession{FLab};
 };

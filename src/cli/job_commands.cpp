@@ -32,7 +32,8 @@ std::function<void(int, int)> TerminalProgress() {
 int RunPrint(const TCliArguments& args) {
   TCliSession session(args.Job);
   session.Load(args.LabelFile);
-  session.ApplyJobOptions();
+  TMVPrintJob job(session.Lab());
+  session.PrepareJob(job);
   std::unique_ptr<TMVPrinter> printer;
   int index = -1;
   if (!args.Output.isEmpty()) {
@@ -44,7 +45,6 @@ int RunPrint(const TCliArguments& args) {
     index = static_cast<int>(printer->Printers().indexOf(args.PrinterName));
     if (index < 0) throw EPrinterError(QStringLiteral("Printer %1 not found").arg(args.PrinterName));
   }
-  TMVPrintJob job(session.Lab(), session.Records());
   job.OnPage = TerminalProgress();
   job.Print(*printer, index, args.Job.Copies);
   return 0;
@@ -53,8 +53,8 @@ int RunPrint(const TCliArguments& args) {
 int RunRender(const TCliArguments& args) {
   TCliSession session(args.Job);
   session.Load(args.LabelFile);
-  session.ApplyJobOptions();
-  TMVPrintJob job(session.Lab(), session.Records());
+  TMVPrintJob job(session.Lab());
+  session.PrepareJob(job);
   TMVPreviewPages preview(job);
   preview.Prepare(nullptr);
   const auto page = preview.RenderSingle(args.Page);

@@ -62,7 +62,7 @@ QJsonObject LabelJson(const TMVCustomLab& lab) {
   for (int i = 1; i <= lab.CounterCount(); ++i) counters.append(Counter(*lab.GetCounter(i)));
   QJsonArray elements;
   for (int i = 0; i < lab.ElementCount(); ++i) elements.append(Element(*lab.ElementAt(i)));
-  const QJsonObject data{{"ExtractData", lab.ExtractData}, {"DataAccessType", lab.DataAccessType},
+  const QJsonObject data{{"ExtractData", lab.ExtractData}, {"DataAccessType", static_cast<int>(lab.DataAccessType)},
                          {"DatasetName", lab.DatasetName}, {"DetailName", lab.DetailName},
                          {"TableName", lab.TableName},     {"Filter", lab.TableFilter}};
   return {{"fileVersion", lab.FileVersion()},

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/dm.h"
+#include "model/binding/record_cursor.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
 #include "print/driver_adjustment.h"
-#include "print/job_records.h"
 #include "print/label_clip.h"
 #include "print/page_target.h"
 #include "print/print_counters.h"
@@ -32,34 +33,49 @@ bool HasTableElement(const TMVCustomLab& lab) {
   return false;
 }
 
-// Notifications of the data set stay suspended while a walk runs, whatever
-// ends it.
+// Controls attached to the data set (of the detail data set for a detail
+// job) stay suspended while a walk runs, whatever ends it.
 class TControlsGuard {
  public:
-  TControlsGuard(TMVJobRecords* records, bool active, bool detail)
-      : FRecords(active ? records : nullptr), FDetail(detail) {
-    if (FRecords) FRecords->DisableControls(FDetail);
+  TControlsGuard(const TMVCustomLab& lab, bool dataJob)
+      : FCursor(!dataJob                       ? nullptr
+                : lab.PrintInfo().FindDetail() ? lab.Detail()
+                                               : lab.DataSet()) {
+    if (FCursor) FCursor->DisableControls();
   }
   ~TControlsGuard() {
-    if (FRecords) FRecords->EnableControls(FDetail);
+    if (FCursor) FCursor->EnableControls();
   }
   TControlsGuard(const TControlsGuard&) = delete;
   TControlsGuard& operator=(const TControlsGuard&) = delete;
 
  private:
-  TMVJobRecords* FRecords;
-  bool FDetail;
+  TMVRecordCursor* FCursor;
 };
+
+// The master's first record to print, count records on.
+void SeekRecord(const TMVCustomLab& lab, int64_t count) {
+  TMVRecordCursor* master = lab.DataSet();
+  master->First();
+  // Cursors move by int; a job never holds more labels than that.
+  master->MoveBy(static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max())));
+}
 }  // namespace
 
-TMVPrintJob::TMVPrintJob(TMVCustomLab& lab, TMVJobRecords* records) : FLab(lab), FRecords(records) {}
+TMVPrintJob::TMVPrintJob(TMVCustomLab& lab) : FLab(lab) {}
 
-TMVPrintJob::TFilterGuard::TFilterGuard(const TMVPrintJob& job) : FRecords(job.FRecords) {
-  if (FRecords) FRecords->ApplyFilter();
+void TMVPrintJob::SetActiveFilter(TDM* data, int filterId) {
+  FData = data;
+  FFilterId = filterId;
+}
+
+TMVPrintJob::TFilterGuard::TFilterGuard(const TMVPrintJob& job)
+    : FLab(job.FLab), FData(job.FLab.ExtractData && job.FLab.DataSet() ? job.FData : nullptr) {
+  if (FData) FData->ApplyFilter(*FLab.DataSet(), job.FFilterId);
 }
 
 TMVPrintJob::TFilterGuard::~TFilterGuard() {
-  if (FRecords) FRecords->RemoveFilter();
+  if (FData && FLab.DataSet()) TDM::RemoveFilter(*FLab.DataSet());
 }
 
 bool TMVPrintJob::DataJob() const {
@@ -75,14 +91,13 @@ bool TMVPrintJob::CounterJob() const {
 void TMVPrintJob::SetUp() {
   TMVPrintInfo& info = FLab.PrintInfo();
   int32_t labels = 0;
-  if (FRecords && FRecords->ValidData()) {
+  if (FLab.ValidData(true, true)) {
     info.SetFillType(TMVFillType::ftField);
-    info.SetFindDetail(FRecords->HasDetail() && HasTableElement(FLab));
-    FRecords->First();
-    FRecords->MoveBy(info.FirstLab() - 1);
+    info.SetFindDetail(FLab.Detail() && HasTableElement(FLab));
+    SeekRecord(FLab, info.FirstLab() - 1);
     const int64_t records = info.LastLab() <= 0 ? info.NumLabs() : int64_t{info.LastLab()} - info.FirstLab() + 1;
     // No record to print gives no label, not one label of empty fields.
-    labels = LabelCount(FRecords->RecordCount() > 0 ? records : 0, info.Repetition());
+    labels = LabelCount(FLab.DataSet()->RecordCount() > 0 ? records : 0, info.Repetition());
     if (StartCounters(FLab) > 0) info.SetFillType(TMVFillType::ftFieldCounter);
   } else {
     info.SetFindDetail(false);
@@ -116,7 +131,7 @@ bool TMVPrintJob::Print(TMVPrinter& printer, int printerIndex, int copies, TMVPr
   printer.SetCopies(copies);
   if (info.PagesToPrint() == 0) return true;
 
-  const TControlsGuard controls(FRecords, DataJob(), info.FindDetail());
+  const TControlsGuard controls(FLab, DataJob());
   const TMVPrinterMetrics metrics = PrinterMetrics(FLab, printer);
   TMVPrinterPages pages(printer, QStringLiteral("PRINTING : ") + FLab.Measure().LabelName(),
                         {metrics.MarginLeft, metrics.MarginTop});
@@ -138,7 +153,7 @@ bool TMVPrintJob::Print(TMVPrinter& printer, int printerIndex, int copies, TMVPr
 bool TMVPrintJob::RenderPages(TMVPageTarget& target) {
   const TMVPrintInfo& info = FLab.PrintInfo();
   if (info.PagesToPrint() == 0) return true;
-  const TControlsGuard controls(FRecords, DataJob(), info.FindDetail());
+  const TControlsGuard controls(FLab, DataJob());
   const TMVSheetGrid grid(FLab);
   return Walk(target, {1, grid.FirstRow, grid.FirstCol, info.LabelsToPrint(), info.Repetition()});
 }
@@ -146,7 +161,7 @@ bool TMVPrintJob::RenderPages(TMVPageTarget& target) {
 bool TMVPrintJob::RenderPage(int pageNo, TMVPageTarget& target) {
   const TMVPrintInfo& info = FLab.PrintInfo();
   if (pageNo < 1 || pageNo > info.PagesToPrint()) return false;
-  const TControlsGuard controls(FRecords, DataJob(), info.FindDetail());
+  const TControlsGuard controls(FLab, DataJob());
   const TMVSheetGrid grid(FLab);
   const int32_t repetition = std::max(1, info.Repetition());
   const int64_t before = grid.LabelsBefore(pageNo);
@@ -157,10 +172,7 @@ bool TMVPrintJob::RenderPage(int pageNo, TMVPageTarget& target) {
     start.Col = grid.FirstCol;
     start.Labels = std::min<int64_t>(grid.FirstSheet(), info.LabelsToPrint());
   }
-  if (DataJob()) {
-    FRecords->First();
-    FRecords->MoveBy(info.FirstLab() - 1 + before / repetition);
-  }
+  if (DataJob()) SeekRecord(FLab, info.FirstLab() - 1 + before / repetition);
   if (CounterJob()) SeekCounters(FLab, before / repetition + 1);
   return Walk(target, start);
 }
@@ -176,7 +188,7 @@ TMVSurface& TMVPrintJob::StartPage(TMVPageTarget& target, int pageNo) {
 }
 
 void TMVPrintJob::Advance() {
-  if (DataJob()) FRecords->Next();
+  if (DataJob()) FLab.DataSet()->Next();
   if (CounterJob()) NextCounters(FLab);
 }
 

@@ -10,8 +10,8 @@
 
 #include "model/model_types.h"
 
+class TDM;
 class TMVCustomLab;
-class TMVJobRecords;
 class TMVPageTarget;
 class TMVPrinter;
 class TMVSurface;
@@ -24,13 +24,15 @@ struct TMVWalkStart {
   int32_t Rep = 1;  // labels still due for the current record or value
 };
 
+// A data job walks the master data set of the document's data binding, with
+// the active filter of the data module set on it around the job.
 class TMVPrintJob {
  public:
-  // records: the label's data binding; nullptr for a label without data.
-  explicit TMVPrintJob(TMVCustomLab& lab, TMVJobRecords* records = nullptr);
+  explicit TMVPrintJob(TMVCustomLab& lab);
 
   TMVCustomLab& Lab() const { return FLab; }
-  TMVJobRecords* Records() const { return FRecords; }
+  // The saved filter (none below 1) that data printing and previews apply.
+  void SetActiveFilter(TDM* data, int filterId);
 
   // Called as each page begins, with the page and the job's page count.
   std::function<void(int page, int pages)> OnPage;
@@ -62,7 +64,8 @@ class TMVPrintJob {
     TFilterGuard& operator=(const TFilterGuard&) = delete;
 
    private:
-    TMVJobRecords* FRecords;
+    TMVCustomLab& FLab;
+    TDM* FData;
   };
 
  private:
@@ -73,5 +76,6 @@ class TMVPrintJob {
   void Advance();
 
   TMVCustomLab& FLab;
-  TMVJobRecords* FRecords;
+  TDM* FData = nullptr;
+  int FFilterId = 0;
 };

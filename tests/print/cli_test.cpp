@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "data/sample_database.h"
 #include "model/custom_lab.h"
 
 namespace {
@@ -128,4 +130,30 @@ TEST_F(Cli, InfoDumpsTheLabelAsJson) {
   ASSERT_EQ(json["counters"].toArray().size(), 1);
   EXPECT_EQ(json["counters"][0]["Name"].toString(), QStringLiteral("Ticket"));
   EXPECT_EQ(json["counters"][0]["NumTo"].toInteger(), 5000000000);
+}
+
+TEST_F(Cli, DataLabelsWalkTheRecordsOfTheDataRootAndItsNamedFilter) {
+  const QString root = Path("root");
+  ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Data")));
+  ASSERT_TRUE(BuildSampleDatabase(QStringLiteral(MARVIK_EXAMPLES_DIR "/database/products.sql"),
+                                  root + QStringLiteral("/Data/marvik_data.db"))
+                  .isEmpty());
+  TMVCustomLab lab;
+  lab.ExtractData = true;
+  lab.DataAccessType = TMVDataAccessType::daDataSet;
+  lab.DatasetName = QStringLiteral("PRODUCTS");
+  lab.SaveLabel(Path("products.eti"));
+  const QStringList render{"render", Path("products.eti"), "--data-root", root, "-o", Path("p.png"), "--dpi", "20"};
+
+  // 12 products twice over take two sheets of 21; the 4 organic ones under 5 one.
+  EXPECT_EQ(Run(render + QStringList{"--repetition", "2", "--page", "2"}).Exit, 0);
+  const TCliResult filtered =
+      Run(render + QStringList{"--repetition", "2", "--page", "2", "--filter", "ORGANIC UNDER 5"});
+  EXPECT_EQ(filtered.Exit, 1);
+  EXPECT_EQ(filtered.Err, "The job has no page 2 (it has 1)\n");
+  EXPECT_EQ(Run(render + QStringList{"--filter", "ORGANIC UNDER 5"}).Exit, 0);
+  const TCliResult unknown = Run(render + QStringList{"--filter", "NO SUCH FILTER"});
+  EXPECT_EQ(unknown.Exit, 1);
+  EXPECT_EQ(unknown.Err, "No filter NO SUCH FILTER for table PRODUCTS\n");
+  EXPECT_EQ(Run({"render", Path("label.eti"), "-o", Path("p.png"), "--filter", "X"}).Exit, 1);
 }

@@ -79,7 +79,9 @@ TEST(RoundLabels, NothingIsPrintedOutsideTheLabelCircles) {
 }
 
 TEST(PreviewPages, APageRenderedOnItsOwnEqualsThatPageOfTheWholeWalk) {
-  TRecordLab lab;
+  TSampleData sample;
+  TMVCustomLab lab;
+  sample.Bind(lab);
   lab.Measure().SetLabelType(TMVLabelType::ltCircle);
   lab.Measure().SetCountsRaw(2, 2);
   lab.Title().SetPrint(true);
@@ -92,7 +94,6 @@ TEST(PreviewPages, APageRenderedOnItsOwnEqualsThatPageOfTheWholeWalk) {
   second->SetP1Raw({1000, 3000});
   AddCounter(lab, QStringLiteral("A"), 1, 5, 1);
   AddCounter(lab, QStringLiteral("B"), 10, 80, 10);
-  TFakeRecords records(lab, 9);
 
   struct TCase {
     int Line;
@@ -100,14 +101,14 @@ TEST(PreviewPages, APageRenderedOnItsOwnEqualsThatPageOfTheWholeWalk) {
     int32_t Repetition;
     int Pages;
   };
-  for (const TCase c : {TCase{__LINE__, false, 2, 5}, TCase{__LINE__, true, 3, 7}}) {
-    lab.Records = c.Data ? &records : nullptr;
-    lab.GetElement(1)->SetID(QStringLiteral("first"));
+  // Counters alone, and 11 of the 12 products with a counter beside.
+  for (const TCase c : {TCase{__LINE__, false, 2, 5}, TCase{__LINE__, true, 3, 9}}) {
+    lab.ExtractData = c.Data;
     static_cast<TLogText*>(lab.GetElement(1))->Bind(c.Data ? QStringLiteral("NAME") : QStringLiteral("A"));
     second->Bind(QStringLiteral("B"));
     lab.PrintInfo().SetRepetition(c.Repetition);
     lab.PrintInfo().SetFirstLab(c.Data ? 2 : 1);
-    TMVPrintJob job(lab, c.Data ? &records : nullptr);
+    TMVPrintJob job(lab);
     job.SetUp();
     ASSERT_EQ(lab.PrintInfo().PagesToPrint(), c.Pages) << "line " << c.Line;
     std::vector<TMVPicture> walked;

@@ -1,5 +1,9 @@
 #include "print/print_fixtures.h"
 
+#include <gtest/gtest.h>
+
+#include "data/sample_database.h"
+
 const TMVPropList& TAskText::Properties() const {
   using P = TMVProps<TAskText>;
   static const TMVPropList list(TMVData::ClassProperties(),
@@ -8,13 +12,21 @@ const TMVPropList& TAskText::Properties() const {
   return list;
 }
 
-bool TFakeRecords::ValidData() {
-  TMVPrintInfo& info = FLab.PrintInfo();
-  const auto n = static_cast<int32_t>(Count);
-  if (n < info.LastLab()) info.SetLastLab(n);
-  if (n < info.FirstLab()) info.SetFirstLab(1);
-  info.SetNumLabs(info.LastLab() <= 0 ? n - info.FirstLab() + 1 : info.LastLab() - info.FirstLab() + 1);
-  return true;
+TSampleData::TSampleData() {
+  const QString error = BuildSampleDatabase(QStringLiteral(MARVIK_EXAMPLES_DIR "/database/products.sql"),
+                                            FDir.filePath(QStringLiteral("marvik_data.db")));
+  EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+  FData = std::make_unique<TDM>(FDir.path());
+  EXPECT_TRUE(FData->ConectaDatosSqlite());
+}
+
+void TSampleData::Bind(TMVCustomLab& lab) {
+  FData->CargaDatos(lab.Datasets());
+  lab.SetCursorSource(FData.get());
+  lab.DataAccessType = TMVDataAccessType::daDataSet;
+  lab.ExtractData = true;
+  lab.DatasetName = QStringLiteral("PRODUCTS");
+  EXPECT_TRUE(lab.FindDataset(lab.DatasetName, false, false));
 }
 
 void TFakePrinter::SetPrinterIndex(int index) {

@@ -1,16 +1,17 @@
 #pragma once
 
 // Stand-ins for the print tests: a text that logs what each label shows, a
-// box that inks its rectangle, records walked by a job, and a printer whose
+// box that inks its rectangle, the sample database, and a printer whose
 // capabilities a test chooses.
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
+#include "data/dm.h"
 #include "model/custom_lab.h"
 #include "model/data_element.h"
-#include "print/job_records.h"
 #include "surface/painter_surface.h"
 #include "surface/printer.h"
 
@@ -80,35 +81,17 @@ class TAskText : public TMVData {
   QString FAnswer;
 };
 
-// Records 1..Count whose field "NAME" reads "R<n>"; logs what a job asks.
-class TFakeRecords : public TMVJobRecords {
+// The sample database in a data folder of its own, its catalogue loaded.
+class TSampleData {
  public:
-  TFakeRecords(TMVCustomLab& lab, int count) : FLab(lab), Count(count) {}
-  bool ValidData() override;
-  int64_t RecordCount() override { return Count; }
-  bool HasDetail() const override { return false; }
-  void First() override { Current = 1; }
-  void MoveBy(int64_t n) override { Current = std::min<int64_t>(Count, Current + n); }
-  void Next() override { MoveBy(1); }
-  void DisableControls(bool) override { ++Disabled; }
-  void EnableControls(bool) override { --Disabled; }
-  void ApplyFilter() override { Calls << QStringLiteral("filter"); }
-  void RemoveFilter() override { Calls << QStringLiteral("unfilter"); }
+  TSampleData();
+  TDM& Data() { return *FData; }
+  // Binds lab to the products table, as loading a label bound to it does.
+  void Bind(TMVCustomLab& lab);
 
-  TMVCustomLab& FLab;
-  int64_t Count;
-  int64_t Current = 0;
-  int Disabled = 0;
-  QStringList Calls;
-};
-
-// A document whose field values come from fake records.
-class TRecordLab : public TMVCustomLab {
- public:
-  QString FieldText(const QString& field, const QString&, bool) const override {
-    return Records && field == QLatin1String("NAME") ? QStringLiteral("R%1").arg(Records->Current) : QString();
-  }
-  TFakeRecords* Records = nullptr;
+ private:
+  QTemporaryDir FDir;
+  std::unique_ptr<TDM> FData;
 };
 
 // A printer of one page size whose resolution, offsets and settings a test

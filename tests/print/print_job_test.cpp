@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/binding/record_cursor.h"
 #include "model/front_end.h"
 #include "model/mv_error.h"
 #include "print/print_fixtures.h"
@@ -12,7 +13,7 @@ struct PrintJob : ::testing::Test {
   PrintJob() { printer.Offset = {0, 0}; }
   bool Print() { return job.Print(printer, -1, 1); }
 
-  TRecordLab lab;
+  TMVCustomLab lab;
   std::vector<TLabelSeen> log;
   TLogText* text = AddLogText(lab, log);
   TFakePrinter printer;
@@ -99,59 +100,79 @@ TEST_F(PrintJob, ABackwardsCounterAloneCountsAsNoCounter) {
   EXPECT_EQ(Values(log), (QStringList{"-", "-", "-"}));
 }
 
-TEST_F(PrintJob, EachRecordIsRepeatedOnConsecutiveLabels) {
-  TFakeRecords records(lab, 5);
-  lab.Records = &records;
-  TMVPrintJob dataJob(lab, &records);
-  text->Bind(QStringLiteral("NAME"));
+namespace {
+// Labels bound to the sample products: ID_TABLE runs 1 to 12.
+struct DataJob : ::testing::Test {
+  DataJob() {
+    printer.Offset = {0, 0};
+    sample.Bind(lab);
+    text->Bind(QStringLiteral("ID_TABLE"));
+  }
+  TMVRecordCursor& Master() { return *lab.DataSet(); }
+
+  TSampleData sample;
+  TMVCustomLab lab;
+  std::vector<TLabelSeen> log;
+  TLogText* text = AddLogText(lab, log);
+  TFakePrinter printer;
+  TMVPrintJob job{lab};
+};
+}  // namespace
+
+TEST_F(DataJob, EachRecordIsRepeatedOnConsecutiveLabels) {
+  lab.PrintInfo().SetLastLab(5);
   lab.PrintInfo().SetRepetition(3);
-  ASSERT_TRUE(dataJob.Print(printer, -1, 1));
+  bool suspended = false;
+  job.OnPage = [&](int, int) { suspended = Master().ControlsDisabled(); };
+  ASSERT_TRUE(job.Print(printer, -1, 1));
   EXPECT_EQ(lab.PrintInfo().FillType(), TMVFillType::ftField);
   EXPECT_EQ(lab.PrintInfo().LabelsToPrint(), 15);
-  EXPECT_EQ(Values(log),
-            (QStringList{"R1", "R1", "R1", "R2", "R2", "R2", "R3", "R3", "R3", "R4", "R4", "R4", "R5", "R5", "R5"}));
-  EXPECT_EQ(records.Disabled, 0);
+  EXPECT_EQ(Values(log), (QStringList{"1", "1", "1", "2", "2", "2", "3", "3", "3", "4", "4", "4", "5", "5", "5"}));
+  EXPECT_TRUE(suspended);
+  EXPECT_FALSE(Master().ControlsDisabled());
 }
 
-TEST_F(PrintJob, RecordsFromFirstLabToLastLabWithACounterBeside) {
-  TFakeRecords records(lab, 10);
-  lab.Records = &records;
-  TMVPrintJob dataJob(lab, &records);
-  text->Bind(QStringLiteral("NAME"));
+TEST_F(DataJob, RecordsFromFirstLabToLastLabWithACounterBeside) {
   AddCounter(lab, QStringLiteral("N"), 100, 200, 10);
   std::vector<TLabelSeen> counted;
   AddLogText(lab, counted)->Bind(QStringLiteral("N"));
   lab.PrintInfo().SetFirstLab(3);
   lab.PrintInfo().SetLastLab(5);
-  ASSERT_TRUE(dataJob.Print(printer, -1, 1));
+  ASSERT_TRUE(job.Print(printer, -1, 1));
   EXPECT_EQ(lab.PrintInfo().FillType(), TMVFillType::ftFieldCounter);
-  EXPECT_EQ(Values(log), (QStringList{"R3", "R4", "R5"}));
+  EXPECT_EQ(Values(log), (QStringList{"3", "4", "5"}));
   EXPECT_EQ(Values(counted), (QStringList{"100", "110", "120"}));
 }
 
-TEST_F(PrintJob, NoRecordsPrintNothing) {
-  TFakeRecords records(lab, 0);
-  TMVPrintJob dataJob(lab, &records);
-  text->Bind(QStringLiteral("NAME"));
-  ASSERT_TRUE(dataJob.Print(printer, -1, 1));
-  EXPECT_EQ(lab.PrintInfo().PagesToPrint(), 0);
+TEST_F(DataJob, TheActiveFilterHoldsFromTheQuestionsToTheEndOfTheJob) {
+  job.SetActiveFilter(&sample.Data(), 1);  // organic, under 5
+  bool filteredWhenAsked = false;
+  lab.OnAskText = [&](TMVCustomLab*, int, const QString&, QString&) { filteredWhenAsked = Master().Filtered(); };
+  lab.Create<TAskText>();
+  ASSERT_TRUE(job.Print(printer, -1, 1));
+  EXPECT_TRUE(filteredWhenAsked);
+  EXPECT_EQ(Values(log), (QStringList{"2", "6", "7", "11"}));
+  EXPECT_FALSE(Master().Filtered());
+  EXPECT_TRUE(Master().Filter().isEmpty());
+
+  // A data error ends the job before printing, and the filter still goes.
+  AddLogText(lab, log)->Bind(QStringLiteral("NO_SUCH_FIELD"));
+  log.clear();
+  try {
+    job.Print(printer, -1, 1);
+    FAIL() << "printed with a field the table lacks";
+  } catch (const EMvError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("INVALID FIELD NAME :NO_SUCH_FIELD"));
+  }
   EXPECT_TRUE(log.empty());
-  EXPECT_TRUE(printer.Calls.isEmpty());
+  EXPECT_FALSE(Master().Filtered());
 }
 
-TEST_F(PrintJob, TheFilterIsAppliedBeforeTheQuestionsAndRemovedAfterAnError) {
-  struct TFailingRecords : TFakeRecords {
-    using TFakeRecords::TFakeRecords;
-    bool ValidData() override {
-      Calls << QStringLiteral("validate");
-      throw EMvError(MvErrors::CantOpenDataset);
-    }
-  } records(lab, 3);
-  TMVPrintJob dataJob(lab, &records);
-  lab.OnAskText = [&](TMVCustomLab*, int, const QString&, QString&) { records.Calls << QStringLiteral("ask"); };
-  lab.Create<TAskText>();
-  EXPECT_THROW(dataJob.Print(printer, -1, 1), EMvError);
-  EXPECT_EQ(records.Calls, (QStringList{"filter", "ask", "validate", "unfilter"}));
+TEST_F(DataJob, NoRecordsPrintNothing) {
+  Master().SetFilter(QStringLiteral(" (ID_TABLE > 100 )"));
+  ASSERT_TRUE(job.Print(printer, -1, 1));
+  EXPECT_EQ(lab.PrintInfo().PagesToPrint(), 0);
+  EXPECT_TRUE(log.empty());
   EXPECT_TRUE(printer.Calls.isEmpty());
 }
 
