@@ -8,6 +8,7 @@
 
 #include "cli_arguments.h"
 #include "cli_commands.h"
+#include "elements/element_kinds.h"
 #include "model/mv_error.h"
 #include "platform/version.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   }
   QGuiApplication app(argc, argv);
   try {
+    RegisterElementKinds();
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     return Run(ParseArguments(args));

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 
 #include "data/sample_database.h"
+#include "elements/element_kinds.h"
 #include "model/custom_lab.h"
+#include "model/element.h"
 
 namespace {
 struct TCliResult {
@@ -23,6 +25,7 @@ struct TCliResult {
 class Cli : public ::testing::Test {
  protected:
   Cli() {
+    RegisterElementKinds();
     TMVCustomLab lab;
     lab.SetUnits(TMVUnits::unINCH);
     lab.Title().SetText(QStringLiteral("Sheet"));
@@ -30,6 +33,10 @@ class Cli : public ::testing::Test {
     counter->SetName(QStringLiteral("Ticket"));
     counter->SetNumTo(5000000000);
     lab.PrintInfo().SetNumLabs(25);
+    TMVElement* text = lab.CreateElement(TMVEle::deText);
+    SetPropValue(*text, QStringLiteral("Text"), QStringLiteral("Hello"));
+    text->SetP1Raw({1270, 2540});
+    lab.CreateElement(TMVEle::deRect)->SetP2Raw({3000, 2000});
     lab.SaveLabel(Path("label.eti"));
     QFile garbage(Path("garbage.eti"));
     if (garbage.open(QIODevice::WriteOnly)) garbage.write("not a label at all");
@@ -130,6 +137,22 @@ TEST_F(Cli, InfoDumpsTheLabelAsJson) {
   ASSERT_EQ(json["counters"].toArray().size(), 1);
   EXPECT_EQ(json["counters"][0]["Name"].toString(), QStringLiteral("Ticket"));
   EXPECT_EQ(json["counters"][0]["NumTo"].toInteger(), 5000000000);
+
+  // Front-most first, points in 1/100 mm, properties as published.
+  const QJsonArray elements = json["elements"].toArray();
+  ASSERT_EQ(elements.size(), 2);
+  QStringList elementKeys = elements[0].toObject().keys();
+  elementKeys.sort();
+  EXPECT_EQ(elementKeys, (QStringList{"P1", "P2", "class", "kind", "properties"}));
+  EXPECT_EQ(elements[0]["kind"].toInt(), 2);
+  EXPECT_EQ(elements[0]["class"].toString(), QStringLiteral("TMVText"));
+  EXPECT_EQ(elements[0]["P1"].toArray(), (QJsonArray{1270, 2540}));
+  const QJsonObject properties = elements[0]["properties"].toObject();
+  EXPECT_EQ(properties["Text"].toString(), QStringLiteral("Hello"));
+  EXPECT_DOUBLE_EQ(properties["X1"].toDouble(), 0.5);  // inches
+  EXPECT_EQ(properties["TextAlign"].toInt(), 3);       // taLeTo, as an ordinal
+  EXPECT_EQ(elements[1]["class"].toString(), QStringLiteral("TMVRect"));
+  EXPECT_EQ(elements[1]["P2"].toArray(), (QJsonArray{3000, 2000}));
 }
 
 TEST_F(Cli, DataLabelsWalkTheRecordsOfTheDataRootAndItsNamedFilter) {
