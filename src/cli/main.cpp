@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "barcodes/barcode_kinds.h"
 #include "cli_arguments.h"
 #include "cli_commands.h"
 #include "elements/element_kinds.h"
@@ -28,6 +29,7 @@ int Run(const TCliArguments& args) {
   }
   if (args.Command == QLatin1String("print")) return RunPrint(args);
   if (args.Command == QLatin1String("render")) return RunRender(args);
+  if (args.Command == QLatin1String("barcode")) return RunBarcode(args);
   return RunInfo(args);
 }
 }  // namespace
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   try {
     RegisterElementKinds();
+    RegisterBarcodeKinds();
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     return Run(ParseArguments(args));
