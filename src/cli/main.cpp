@@ -1,25 +1,62 @@
 // marvik-cli: the label engine without windows.
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdio>
-#include <cstring>
+#include <memory>
 
+#include "barcodes/barcode_kinds.h"
+#include "cli_arguments.h"
+#include "cli_commands.h"
+#include "elements/element_kinds.h"
+#include "model/mv_error.h"
 #include "platform/version.h"
 
 namespace {
-void Usage(FILE* out) {
-  std::fprintf(out, "usage: marvik-cli --version\n");
+// Exit codes: what went wrong for scripts that call us.
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+int Run(const TCliArguments& args) {
+  if (args.Command == QLatin1String("version")) {
+    std::printf("%s\n", kProgramTitle);
+    return 0;
+  }
+  if (args.Command == QLatin1String("help")) {
+    std::printf("%s", qPrintable(UsageText()));
+    return 0;
+  }
+  if (args.Command == QLatin1String("print")) return RunPrint(args);
+  if (args.Command == QLatin1String("render")) return RunRender(args);
+  if (args.Command == QLatin1String("barcode")) return RunBarcode(args);
+  return RunInfo(args);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("%s\n", kProgramTitle);
-    return 0;
+  // Fonts and painting need a GUI application, never a display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::unique_ptr<QTemporaryDir> runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    runtime = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_RUNTIME_DIR", runtime->path().toUtf8());
   }
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    Usage(stdout);
-    return 0;
+  QGuiApplication app(argc, argv);
+  try {
+    RegisterElementKinds();
+    RegisterBarcodeKinds();
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    return Run(ParseArguments(args));
+  } catch (const TUsageError& e) {
+    std::fprintf(stderr, "marvik-cli: %s\n%s", e.what(), qPrintable(UsageText()));
+    return kBadUsage;
+  } catch (const EMvError& e) {
+    std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+    return kFailed;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return kFailed;
   }
-  Usage(stderr);
-  return 2;
 }

@@ -366,7 +366,13 @@ void TMVPainterSurface::StretchDraw(const TRect& r, const TMVPicture& picture) {
   FPainter->save();
   FPainter->translate(r.Left, r.Top);
   FPainter->scale(static_cast<double>(r.Width()) / picture.Width(), static_cast<double>(r.Height()) / picture.Height());
-  FPainter->drawPicture(0, 0, picture.Recording());
+  // QPainter replays a picture enlarged by the device's resolution over the
+  // picture's own; undo that so the picture fills r on any device.
+  const QPaintDevice* device = FPainter->device();
+  const QPicture& recording = picture.Recording();
+  FPainter->scale(static_cast<double>(recording.logicalDpiX()) / device->logicalDpiX(),
+                  static_cast<double>(recording.logicalDpiY()) / device->logicalDpiY());
+  FPainter->drawPicture(0, 0, recording);
   FPainter->restore();
 }
 

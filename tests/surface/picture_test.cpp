@@ -36,21 +36,22 @@ TEST(Picture, ReplayedRecordingMatchesDirectDrawing) {
   }
   ASSERT_FALSE(picture.IsEmpty());
 
-  for (const int width : {300, 900}) {
+  // The target's resolution must not change the scale of the replay.
+  for (const auto& [width, dpi] : {std::pair{300, 96}, std::pair{900, 300}, std::pair{300, 50}}) {
     const int height = width / 2;
-    QImage direct = BlankImage(width, height, 96);
+    QImage direct = BlankImage(width, height, dpi);
     {
       TMVPainterSurface s(&direct);
       s.SetMapping({0, 0}, {6000, 3000}, {0, 0}, {width, height});
       DrawScene(s);
     }
-    QImage replayed = BlankImage(width, height, 96);
+    QImage replayed = BlankImage(width, height, dpi);
     {
       TMVPainterSurface s(&replayed);
       s.StretchDraw({0, 0, width, height}, picture);
     }
-    SaveTestImage(direct, QStringLiteral("picture-direct-%1").arg(width));
-    SaveTestImage(replayed, QStringLiteral("picture-replayed-%1").arg(width));
+    SaveTestImage(direct, QStringLiteral("picture-direct-%1-%2").arg(width).arg(dpi));
+    SaveTestImage(replayed, QStringLiteral("picture-replayed-%1-%2").arg(width).arg(dpi));
     // Edges may round differently by a pixel; the pictures must otherwise agree.
     EXPECT_LT(DifferingPixels(direct, replayed), width * height / 50) << "width " << width;
     EXPECT_TRUE(PixelIs(replayed, width * 1500 / 6000, height / 2, 0xFF0000));

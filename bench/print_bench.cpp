@@ -1,0 +1,76 @@
+// Print throughput on the sample products: every label shows two texts, a
+// Code 128 and a QR Code bound to fields, printed to a PDF file and to
+// 300 dpi PNG pages. labels/s is the items_per_second counter.
+//
+//   bench_print                               the Google Benchmark runs
+//   bench_print --write-job DIR RECORDS       a data folder holding RECORDS
+//                                             products and DIR/Labels/bench.eti,
+//                                             for timing marvik-cli (print_bench.sh)
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+
+#include "barcodes/barcode_kinds.h"
+#include "elements/element_kinds.h"
+#include "example_labels.h"
+#include "label_builder.h"
+#include "model/custom_lab.h"
+#include "print/print_job.h"
+#include "surface/pdf_printer.h"
+#include "surface/raster_printer.h"
+
+namespace {
+// The products table filled to a number of records and the label bound to it.
+struct TBenchJob {
+  explicit TBenchJob(int records, const QString& dataRoot = QString()) : Data(dataRoot) {
+    Data.FillProducts(records);
+    Data.Bind(Lab);
+    MakeBenchLabel(Lab);
+  }
+  TExampleData Data;
+  TMVCustomLab Lab;
+};
+
+template <class TPrinter, class... TArgs>
+void PrintJob(benchmark::State& state, TArgs... args) {
+  const int records = static_cast<int>(state.range(0));
+  TBenchJob bench(records);
+  QTemporaryDir out;
+  for (auto _ : state) {
+    TPrinter printer(out.filePath(QStringLiteral("bench")), args...);
+    TMVPrintJob job(bench.Lab);
+    if (!job.Print(printer, -1, 1)) state.SkipWithError("cancelled");
+  }
+  state.SetItemsProcessed(state.iterations() * records);
+}
+
+void BM_PrintPdf(benchmark::State& state) { PrintJob<TMVPdfPrinter>(state); }
+void BM_PrintPng300(benchmark::State& state) { PrintJob<TMVRasterPrinter>(state, 300); }
+
+BENCHMARK(BM_PrintPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A 300 dpi page takes far longer to encode than to draw: fewer records.
+BENCHMARK(BM_PrintPng300)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  RegisterElementKinds();
+  RegisterBarcodeKinds();
+  if (argc == 4 && std::strcmp(argv[1], "--write-job") == 0) {
+    const QString root = QString::fromLocal8Bit(argv[2]);
+    TBenchJob bench(std::atoi(argv[3]), root);
+    QDir().mkpath(root + QStringLiteral("/Labels"));
+    bench.Lab.SaveLabel(root + QStringLiteral("/Labels/bench.eti"));
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Print throughput and peak memory of marvik-cli on the sample products
+# (two texts, a Code 128 and a QR Code bound to fields on every label), to PDF
+# for two job sizes (memory must not grow with the pages) and to 300 dpi PNG
+# pages, then the Google Benchmark runs. From a Release build:
+#   bench/print_bench.sh            (BUILD=dir to use another build folder)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD:-build-rel}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVIK_TESTS=OFF -DMARVIK_BENCH=ON >/dev/null
+cmake --build "$build" -j2 --target marvik-cli bench_print >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# measure WHAT LABELS COMMAND...: wall time and peak memory from /usr/bin/time.
+measure() {
+  local what=$1 labels=$2
+  shift 2
+  /usr/bin/time -v "$@" >/dev/null 2>"$work/time.txt"
+  local wall rss
+  wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time.txt")
+  rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
+  awk -v what="$what" -v labels="$labels" -v wall="$wall" -v rss="$rss" 'BEGIN {
+    n = split(wall, t, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + t[i];
+    printf "%-22s %6d labels %7.2f s %7.0f labels/s  peak %6.1f MB\n", what, labels, s, labels / s, rss / 1024 }'
+}
+
+for records in 2500 10000; do
+  "$build/bench/bench_print" --write-job "$work/job$records" "$records"
+  measure "PDF" "$records" "$build/bin/marvik-cli" print "$work/job$records/Labels/bench.eti" \
+    --data-root "$work/job$records" -o "$work/labels.pdf"
+done
+measure "PNG pages, 300 dpi" 10000 "$build/bin/marvik-cli" print "$work/job10000/Labels/bench.eti" \
+  --data-root "$work/job10000" --png-dir "$work/pages" --dpi 300
+"$build/bench/bench_print"

@@ -1,0 +1,61 @@
+// Writes the example labels, and with a data root also the sample database
+// they print from:
+//   make_examples LABELS_DIR [DATA_ROOT]
+// The committed labels in examples/labels come from
+//   build/examples/make_examples examples/labels
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+
+#include "barcodes/barcode_kinds.h"
+#include "elements/element_kinds.h"
+#include "example_labels.h"
+#include "label_builder.h"
+#include "model/custom_lab.h"
+#include "model/mv_error.h"
+
+namespace {
+struct TExample {
+  const char* File;
+  void (*Make)(TMVCustomLab&);
+  bool Data;
+};
+
+constexpr TExample kExamples[] = {
+    {"address.eti", MakeAddressLabels, true},
+    {"product.eti", MakeProductLabel, true},
+    {"disc.eti", MakeDiscLabel, false},
+    {"tickets.eti", MakeTicketSheet, false},
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: make_examples LABELS_DIR [DATA_ROOT]\n");
+    return 2;
+  }
+  try {
+    RegisterElementKinds();
+    RegisterBarcodeKinds();
+    const QDir labels(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(labels.path())) throw std::runtime_error("cannot create " + labels.path().toStdString());
+    TExampleData data(argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
+    for (const TExample& example : kExamples) {
+      TMVCustomLab lab;
+      if (example.Data) data.Bind(lab);
+      example.Make(lab);
+      lab.SaveLabel(labels.filePath(QLatin1String(example.File)));
+    }
+  } catch (const EMvError& e) {
+    std::fprintf(stderr, "make_examples: %s\n", qPrintable(e.Message()));
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make_examples: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

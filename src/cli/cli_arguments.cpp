@@ -1,0 +1,188 @@
+#include "cli_arguments.h"
+
+#include <QHash>
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+enum TCommand : unsigned { cmPrint = 1, cmRender = 2, cmBarcode = 4, cmInfo = 8 };
+constexpr unsigned kJob = cmPrint | cmRender;
+
+struct TOption {
+  const char* Name;
+  bool HasValue;
+  unsigned Commands;
+};
+
+// Which command takes which option.
+constexpr std::array kOptions = {
+    TOption{"-o", true, cmPrint | cmRender | cmBarcode},
+    TOption{"--png-dir", true, cmPrint},
+    TOption{"--printer", true, cmPrint},
+    TOption{"--dpi", true, cmPrint | cmRender | cmBarcode},
+    TOption{"--page", true, cmRender},
+    TOption{"--label", false, cmRender},
+    TOption{"--type", true, cmBarcode},
+    TOption{"--text", true, cmBarcode},
+    TOption{"--module", true, cmBarcode},
+    TOption{"--checksum", false, cmBarcode},
+    TOption{"--no-text", false, cmBarcode},
+    TOption{"--data-root", true, kJob | cmInfo},
+    TOption{"--filter", true, kJob},
+    TOption{"--answer", true, kJob},
+    TOption{"--first-row", true, kJob},
+    TOption{"--first-col", true, kJob},
+    TOption{"--first", true, kJob},
+    TOption{"--last", true, kJob},
+    TOption{"--labels", true, kJob},
+    TOption{"--repetition", true, kJob},
+    TOption{"--copies", true, kJob},
+};
+
+// Highest resolution of an image: an A4 page at 1200 dpi already takes over
+// half a gigabyte.
+constexpr int kMaxDpi = 1200;
+
+unsigned CommandBit(const QString& command) {
+  if (command == QLatin1String("print")) return cmPrint;
+  if (command == QLatin1String("render")) return cmRender;
+  if (command == QLatin1String("barcode")) return cmBarcode;
+  if (command == QLatin1String("info")) return cmInfo;
+  return 0;
+}
+
+int Integer(const QString& option, const QString& text, int least, int most) {
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok || value < least || value > most)
+    throw TUsageError(
+        QStringLiteral("%1 needs a whole number from %2 to %3, not \"%4\"").arg(option).arg(least).arg(most).arg(text));
+  return value;
+}
+
+class TOptionValues {
+ public:
+  void Add(const QString& name, const QString& value) { FValues[name] << value; }
+  bool Has(const char* name) const { return FValues.contains(QLatin1String(name)); }
+  QString Text(const char* name) const { return Has(name) ? FValues.value(QLatin1String(name)).last() : QString(); }
+  QStringList All(const char* name) const { return FValues.value(QLatin1String(name)); }
+  std::optional<int> Int(const char* name, int least, int most = std::numeric_limits<int>::max()) const {
+    if (!Has(name)) return std::nullopt;
+    return Integer(QLatin1String(name), Text(name), least, most);
+  }
+
+ private:
+  QHash<QString, QStringList> FValues;
+};
+
+TJobOptions JobOptions(const TOptionValues& v) {
+  TJobOptions job;
+  job.DataRoot = v.Text("--data-root");
+  job.Filter = v.Text("--filter");
+  for (const QString& answer : v.All("--answer")) {
+    const qsizetype eq = answer.indexOf(QLatin1Char('='));
+    if (eq <= 0) throw TUsageError(QStringLiteral("--answer needs ID=TEXT, not \"%1\"").arg(answer));
+    job.Answers.append({answer.left(eq), answer.mid(eq + 1)});
+  }
+  job.FirstRow = v.Int("--first-row", 1);
+  job.FirstCol = v.Int("--first-col", 1);
+  job.First = v.Int("--first", 1);
+  job.Last = v.Int("--last", 0);
+  job.Labels = v.Int("--labels", 1);
+  job.Repetition = v.Int("--repetition", 1);
+  job.Copies = v.Int("--copies", 1, 9999).value_or(1);
+  if (job.First && job.Last && *job.Last != 0 && *job.Last < *job.First)
+    throw TUsageError(QStringLiteral("--last must not be below --first"));
+  return job;
+}
+}  // namespace
+
+QString UsageText() {
+  return QStringLiteral(
+      "usage: marvik-cli print LABEL.eti (-o OUT.pdf | --png-dir DIR [--dpi N] | --printer NAME) [JOB OPTIONS]\n"
+      "       marvik-cli render LABEL.eti -o OUT.png [--dpi N] [--page N | --label] [JOB OPTIONS]\n"
+      "       marvik-cli barcode --type NAME --text TEXT -o OUT.png [--dpi N] [--module MM] [--checksum] "
+      "[--no-text]\n"
+      "       marvik-cli info LABEL.eti [--data-root DIR]\n"
+      "       marvik-cli --version | --help\n"
+      "job options: --data-root DIR  --filter NAME  --answer ID=TEXT (repeatable)  --first-row R  --first-col C\n"
+      "             --first N  --last N  --labels N  --repetition N  --copies N\n");
+}
+
+TCliArguments ParseArguments(const QStringList& args) {
+  TCliArguments a;
+  if (args.isEmpty()) throw TUsageError(QStringLiteral("no command given"));
+  a.Command = args.front();
+  if (a.Command == QLatin1String("--version") || a.Command == QLatin1String("--help") ||
+      a.Command == QLatin1String("-h")) {
+    if (args.size() > 1) throw TUsageError(QStringLiteral("%1 takes nothing after it").arg(a.Command));
+    a.Command = a.Command == QLatin1String("--version") ? QStringLiteral("version") : QStringLiteral("help");
+    return a;
+  }
+  const unsigned command = CommandBit(a.Command);
+  if (command == 0) throw TUsageError(QStringLiteral("unknown command \"%1\"").arg(a.Command));
+
+  TOptionValues v;
+  QStringList positional;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    if (!arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+      positional << arg;
+      continue;
+    }
+    const auto spec =
+        std::find_if(kOptions.begin(), kOptions.end(), [&](const TOption& o) { return arg == QLatin1String(o.Name); });
+    if (spec == kOptions.end() || !(spec->Commands & command))
+      throw TUsageError(QStringLiteral("%1 does not take %2").arg(a.Command, arg));
+    if (!spec->HasValue) {
+      v.Add(arg, QString());
+    } else if (i + 1 < args.size()) {
+      v.Add(arg, args[++i]);
+    } else {
+      throw TUsageError(QStringLiteral("%1 needs a value").arg(arg));
+    }
+  }
+
+  const qsizetype files = command == cmBarcode ? 0 : 1;
+  if (positional.size() != files)
+    throw TUsageError(files ? QStringLiteral("%1 needs one label file").arg(a.Command)
+                            : QStringLiteral("barcode takes no label file"));
+  if (files) a.LabelFile = positional.front();
+  a.Output = v.Text("-o");
+  a.PngDir = v.Text("--png-dir");
+  a.PrinterName = v.Text("--printer");
+  a.Dpi = v.Int("--dpi", 1, kMaxDpi);
+  a.Page = v.Int("--page", 1).value_or(1);
+  a.LabelOnly = v.Has("--label");
+  a.BarType = v.Text("--type");
+  a.BarText = v.Text("--text");
+  if (v.Has("--module")) {
+    bool ok = false;
+    a.Module = v.Text("--module").toDouble(&ok);
+    if (!ok || !(*a.Module > 0 && *a.Module <= 100))
+      throw TUsageError(QStringLiteral("--module needs millimetres above 0, not \"%1\"").arg(v.Text("--module")));
+  }
+  a.Checksum = v.Has("--checksum");
+  a.NoText = v.Has("--no-text");
+  a.Job = JobOptions(v);
+
+  switch (command) {
+    case cmPrint: {
+      const int outputs = int{v.Has("-o")} + int{v.Has("--png-dir")} + int{v.Has("--printer")};
+      if (outputs != 1) throw TUsageError(QStringLiteral("print needs one of -o, --png-dir and --printer"));
+      if (a.Dpi && !v.Has("--png-dir")) throw TUsageError(QStringLiteral("--dpi goes with --png-dir"));
+      break;
+    }
+    case cmRender:
+      if (a.Output.isEmpty()) throw TUsageError(QStringLiteral("render needs -o OUT.png"));
+      break;
+    case cmBarcode:
+      if (a.BarType.isEmpty() || !v.Has("--text") || a.Output.isEmpty())
+        throw TUsageError(QStringLiteral("barcode needs --type, --text and -o"));
+      break;
+    default:
+      break;
+  }
+  return a;
+}

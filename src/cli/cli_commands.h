@@ -1,0 +1,17 @@
+#pragma once
+
+// The commands of marvik-cli. Each returns the exit code; errors are raised
+// (EMvError for label and data errors, EPrinterError, TUsageError,
+// std::runtime_error for output that cannot be written).
+
+#include <functional>
+
+#include "cli_arguments.h"
+
+int RunPrint(const TCliArguments& args);
+int RunRender(const TCliArguments& args);
+int RunInfo(const TCliArguments& args);
+int RunBarcode(const TCliArguments& args);
+
+// Page progress on stderr, when a person is watching it.
+std::function<void(int page, int pages)> TerminalProgress();

@@ -1,0 +1,69 @@
+// print and render: the label's job on a printer, into a PDF or PNG pages,
+// or one preview page as an image.
+
+#include <unistd.h>
+
+#include <QStringList>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "cli_commands.h"
+#include "cli_session.h"
+#include "page_image.h"
+#include "print/preview_pages.h"
+#include "print/print_job.h"
+#include "surface/cups_printer.h"
+#include "surface/pdf_printer.h"
+#include "surface/raster_printer.h"
+
+namespace {
+constexpr int kDefaultDpi = 300;
+}  // namespace
+
+std::function<void(int, int)> TerminalProgress() {
+  if (!isatty(fileno(stderr))) return nullptr;
+  return [](int page, int pages) {
+    std::fprintf(stderr, "\rpage %d of %d", page, pages);
+    if (page == pages) std::fprintf(stderr, "\n");
+  };
+}
+
+int RunPrint(const TCliArguments& args) {
+  TCliSession session(args.Job);
+  session.Load(args.LabelFile);
+  TMVPrintJob job(session.Lab());
+  session.PrepareJob(job);
+  std::unique_ptr<TMVPrinter> printer;
+  int index = -1;
+  if (!args.Output.isEmpty()) {
+    printer = std::make_unique<TMVPdfPrinter>(args.Output);
+  } else if (!args.PngDir.isEmpty()) {
+    printer = std::make_unique<TMVRasterPrinter>(args.PngDir, args.Dpi.value_or(kDefaultDpi));
+  } else {
+    printer = std::make_unique<TMVCupsPrinter>();
+    index = static_cast<int>(printer->Printers().indexOf(args.PrinterName));
+    if (index < 0) throw EPrinterError(QStringLiteral("Printer %1 not found").arg(args.PrinterName));
+  }
+  job.OnPage = TerminalProgress();
+  job.Print(*printer, index, args.Job.Copies);
+  return 0;
+}
+
+int RunRender(const TCliArguments& args) {
+  TCliSession session(args.Job);
+  session.Load(args.LabelFile);
+  TMVPrintJob job(session.Lab());
+  session.PrepareJob(job);
+  TMVPreviewPages preview(job);
+  preview.Prepare(nullptr);
+  const auto page = preview.RenderSingle(args.Page);
+  if (!page)
+    throw std::runtime_error(
+        QStringLiteral("The job has no page %1 (it has %2)").arg(args.Page).arg(preview.TotalPages()).toStdString());
+  const int dpi = args.Dpi.value_or(kDefaultDpi);
+  QImage image = PageImage(session.Lab(), *page, dpi);
+  if (args.LabelOnly) image = image.copy(FirstLabelPixels(session.Lab(), args.Page, dpi));
+  SavePng(image, args.Output);
+  return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// Preview pages: each page is recorded into a picture of the whole paper,
+// one picture unit per 0.1 mm, and handed to a sink when it is finished.
+
+#include <functional>
+#include <memory>
+
+#include "print/page_target.h"
+#include "surface/picture.h"
+
+class TMVCustomLab;
+
+class TMVPicturePages final : public TMVPageTarget {
+ public:
+  using TSink = std::function<void(int pageNo, TMVPicture&& page)>;
+  TMVPicturePages(const TMVCustomLab& lab, TSink sink);
+  ~TMVPicturePages() override;
+
+  TMVSurface& BeginPage(int pageNo) override;
+  void EndPage() override;
+  TPoint Offset() const override { return FOffset; }
+  TMVDrawType DrawType() const override { return TMVDrawType::tdPreview; }
+  bool ClipEachLabel() const override { return true; }
+
+ private:
+  TSink FSink;
+  TSize FPaper;  // 1/100 mm, as the sheet lies
+  TSize FSize;   // picture units
+  TPoint FOffset;
+  int FPageNo = 0;
+  TMVPicture FPage;
+  std::unique_ptr<TMVSurface> FSurface;
+};

@@ -1,0 +1,230 @@
+#include "print/print_job.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "data/dm.h"
+#include "model/binding/record_cursor.h"
+#include "model/custom_lab.h"
+#include "model/element.h"
+#include "print/driver_adjustment.h"
+#include "print/label_clip.h"
+#include "print/page_target.h"
+#include "print/print_counters.h"
+#include "print/printer_metrics.h"
+#include "print/printer_pages.h"
+#include "print/sheet_grid.h"
+#include "surface/printer.h"
+#include "surface/surface.h"
+
+namespace {
+constexpr int64_t kMaxLabels = std::numeric_limits<int32_t>::max();
+
+// Labels of a job, saturated at what the print settings can hold.
+int32_t LabelCount(int64_t values, int32_t repetition) {
+  if (values <= 0) return 0;
+  if (values > kMaxLabels) return static_cast<int32_t>(kMaxLabels);
+  return static_cast<int32_t>(std::min(kMaxLabels, values * std::max(1, repetition)));
+}
+
+bool HasTableElement(const TMVCustomLab& lab) {
+  for (int i = 0; i < lab.ElementCount(); ++i)
+    if (lab.ElementAt(i)->ElementType() == TMVEle::deTable) return true;
+  return false;
+}
+
+// Controls attached to the data set (of the detail data set for a detail
+// job) stay suspended while a walk runs, whatever ends it.
+class TControlsGuard {
+ public:
+  TControlsGuard(const TMVCustomLab& lab, bool dataJob)
+      : FCursor(!dataJob                       ? nullptr
+                : lab.PrintInfo().FindDetail() ? lab.Detail()
+                                               : lab.DataSet()) {
+    if (FCursor) FCursor->DisableControls();
+  }
+  ~TControlsGuard() {
+    if (FCursor) FCursor->EnableControls();
+  }
+  TControlsGuard(const TControlsGuard&) = delete;
+  TControlsGuard& operator=(const TControlsGuard&) = delete;
+
+ private:
+  TMVRecordCursor* FCursor;
+};
+
+// The master's first record to print, count records on.
+void SeekRecord(const TMVCustomLab& lab, int64_t count) {
+  TMVRecordCursor* master = lab.DataSet();
+  master->First();
+  // Cursors move by int; a job never holds more labels than that.
+  master->MoveBy(static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max())));
+}
+}  // namespace
+
+TMVPrintJob::TMVPrintJob(TMVCustomLab& lab) : FLab(lab) {}
+
+void TMVPrintJob::SetActiveFilter(TDM* data, int filterId) {
+  FData = data;
+  FFilterId = filterId;
+}
+
+TMVPrintJob::TFilterGuard::TFilterGuard(const TMVPrintJob& job)
+    : FLab(job.FLab), FData(job.FLab.ExtractData && job.FLab.DataSet() ? job.FData : nullptr) {
+  if (FData) FData->ApplyFilter(*FLab.DataSet(), job.FFilterId);
+}
+
+TMVPrintJob::TFilterGuard::~TFilterGuard() {
+  if (FData && FLab.DataSet()) TDM::RemoveFilter(*FLab.DataSet());
+}
+
+bool TMVPrintJob::DataJob() const {
+  const TMVFillType fill = FLab.PrintInfo().FillType();
+  return fill == TMVFillType::ftField || fill == TMVFillType::ftFieldCounter;
+}
+
+bool TMVPrintJob::CounterJob() const {
+  const TMVFillType fill = FLab.PrintInfo().FillType();
+  return fill == TMVFillType::ftCounter || fill == TMVFillType::ftFieldCounter;
+}
+
+void TMVPrintJob::SetUp() {
+  TMVPrintInfo& info = FLab.PrintInfo();
+  int32_t labels = 0;
+  if (FLab.ValidData(true, true)) {
+    info.SetFillType(TMVFillType::ftField);
+    info.SetFindDetail(FLab.Detail() && HasTableElement(FLab));
+    SeekRecord(FLab, info.FirstLab() - 1);
+    const int64_t records = info.LastLab() <= 0 ? info.NumLabs() : int64_t{info.LastLab()} - info.FirstLab() + 1;
+    // No record to print gives no label, not one label of empty fields.
+    labels = LabelCount(FLab.DataSet()->RecordCount() > 0 ? records : 0, info.Repetition());
+    if (StartCounters(FLab) > 0) info.SetFillType(TMVFillType::ftFieldCounter);
+  } else {
+    info.SetFindDetail(false);
+    const int64_t n = StartCounters(FLab);
+    if (n <= 0) {
+      info.SetFillType(TMVFillType::ftNone);
+      info.SetRepetition(1);
+      labels = info.NumLabs();
+    } else {
+      info.SetFillType(TMVFillType::ftCounter);
+      labels = LabelCount(n, info.Repetition());
+    }
+  }
+  info.SetLabelsToPrint(labels);
+  info.SetPagesToPrint(info.LabelsToPrint() > 0 ? TMVSheetGrid(FLab).Pages(info.LabelsToPrint()) : 0);
+  FLab.TotPages = info.PagesToPrint();
+}
+
+bool TMVPrintJob::Print(TMVPrinter& printer, int printerIndex, int copies, TMVPrintKind kind) {
+  const TFilterGuard filter(*this);
+  FLab.AskQuestions();
+  if (kind != TMVPrintKind::pkDriver) return true;
+  if (printerIndex >= 0) printer.SetPrinterIndex(printerIndex);
+  FLab.CurrentPrint = kind;
+  SetUp();
+  const TMVPrintInfo& info = FLab.PrintInfo();
+  if (FLab.MakeAdjustPrint)
+    AdjustDriver(FLab, printer, copies);
+  else
+    printer.SetOrientation(info.Orientation() == 1);
+  printer.SetCopies(copies);
+  if (info.PagesToPrint() == 0) return true;
+
+  const TControlsGuard controls(FLab, DataJob());
+  const TMVPrinterMetrics metrics = PrinterMetrics(FLab, printer);
+  TMVPrinterPages pages(printer, QStringLiteral("PRINTING : ") + FLab.Measure().LabelName(),
+                        {metrics.MarginLeft, metrics.MarginTop});
+  const TMVSheetGrid grid(FLab);
+  bool done = false;
+  try {
+    done = Walk(pages, {1, grid.FirstRow, grid.FirstCol, info.LabelsToPrint(), info.Repetition()});
+  } catch (...) {
+    if (pages.Begun()) printer.Abort();
+    throw;
+  }
+  if (done)
+    printer.EndDoc();
+  else
+    printer.Abort();
+  return done;
+}
+
+bool TMVPrintJob::RenderPages(TMVPageTarget& target) {
+  const TMVPrintInfo& info = FLab.PrintInfo();
+  if (info.PagesToPrint() == 0) return true;
+  const TControlsGuard controls(FLab, DataJob());
+  const TMVSheetGrid grid(FLab);
+  return Walk(target, {1, grid.FirstRow, grid.FirstCol, info.LabelsToPrint(), info.Repetition()});
+}
+
+bool TMVPrintJob::RenderPage(int pageNo, TMVPageTarget& target) {
+  const TMVPrintInfo& info = FLab.PrintInfo();
+  if (pageNo < 1 || pageNo > info.PagesToPrint()) return false;
+  const TControlsGuard controls(FLab, DataJob());
+  const TMVSheetGrid grid(FLab);
+  const int32_t repetition = std::max(1, info.Repetition());
+  const int64_t before = grid.LabelsBefore(pageNo);
+  TMVWalkStart start{pageNo, 1, 1, std::min(grid.PerPage(), info.LabelsToPrint() - before),
+                     static_cast<int32_t>(repetition - before % repetition)};
+  if (pageNo == 1) {
+    start.Row = grid.FirstRow;
+    start.Col = grid.FirstCol;
+    start.Labels = std::min<int64_t>(grid.FirstSheet(), info.LabelsToPrint());
+  }
+  if (DataJob()) SeekRecord(FLab, info.FirstLab() - 1 + before / repetition);
+  if (CounterJob()) SeekCounters(FLab, before / repetition + 1);
+  return Walk(target, start);
+}
+
+TMVSurface& TMVPrintJob::StartPage(TMVPageTarget& target, int pageNo) {
+  FLab.CurPage = pageNo;
+  if (OnPage) OnPage(pageNo, FLab.PrintInfo().PagesToPrint());
+  TMVSurface& surface = target.BeginPage(pageNo);
+  FLab.DrawTitle(surface, pageNo);
+  if (FLab.Measure().LabelType() == TMVLabelType::ltCircle && !target.ClipEachLabel())
+    surface.SelectClipRegion(SheetClipRegion(FLab, target.Offset()));
+  return surface;
+}
+
+void TMVPrintJob::Advance() {
+  if (DataJob()) FLab.DataSet()->Next();
+  if (CounterJob()) NextCounters(FLab);
+}
+
+bool TMVPrintJob::Walk(TMVPageTarget& target, const TMVWalkStart& start) {
+  const TMVSheetGrid grid(FLab);
+  const TMVLabelPlacer placer(FLab, target.Offset());
+  const bool clipEach = FLab.Measure().LabelType() == TMVLabelType::ltCircle && target.ClipEachLabel();
+  const TMVFillType fill = FLab.PrintInfo().FillType();
+  const int32_t repetition = std::max(1, FLab.PrintInfo().Repetition());
+  int32_t page = start.Page;
+  int32_t row = start.Row;
+  int32_t col = start.Col;
+  int32_t rep = start.Rep;
+  int64_t remaining = start.Labels;
+  TMVSurface* surface = &StartPage(target, page);
+  while (remaining > 0) {
+    if (col > grid.Across) {
+      ++row;
+      col = 1;
+    } else if (row > grid.Down) {
+      target.EndPage();
+      surface = &StartPage(target, ++page);
+      row = 1;
+      col = 1;
+    } else {
+      if (OnCancel && OnCancel()) return false;
+      if (clipEach) surface->SelectClipRegion(TMVRegion::Elliptic(placer.LabelRect(row, col)));
+      FLab.DrawLabel(*surface, placer.Position(row, col), target.DrawType(), fill);
+      if (--rep <= 0) {
+        Advance();
+        rep = repetition;
+      }
+      --remaining;
+      ++col;
+    }
+  }
+  target.EndPage();
+  return true;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+// A print job: copies of the label design on sheets, label after label along
+// each row, row after row, page after page, from a chosen first row and
+// column, each label with the current record and counter values, a record
+// repeated on Repetition consecutive labels. The same walk produces printer
+// pages, PDF and PNG files and preview pages.
+
+#include <functional>
+
+#include "model/model_types.h"
+
+class TDM;
+class TMVCustomLab;
+class TMVPageTarget;
+class TMVPrinter;
+class TMVSurface;
+
+struct TMVWalkStart {
+  int32_t Page = 1;
+  int32_t Row = 1;
+  int32_t Col = 1;
+  int64_t Labels = 0;
+  int32_t Rep = 1;  // labels still due for the current record or value
+};
+
+// A data job walks the master data set of the document's data binding, with
+// the active filter of the data module set on it around the job.
+class TMVPrintJob {
+ public:
+  explicit TMVPrintJob(TMVCustomLab& lab);
+
+  TMVCustomLab& Lab() const { return FLab; }
+  // The saved filter (none below 1) that data printing and previews apply.
+  void SetActiveFilter(TDM* data, int filterId);
+
+  // Called as each page begins, with the page and the job's page count.
+  std::function<void(int page, int pages)> OnPage;
+  // Asked before every label; true stops the job there.
+  std::function<bool()> OnCancel;
+
+  // Print of the label: applies the filter, asks the question texts, prints
+  // the job on printer (made current first when printerIndex >= 0) and
+  // removes the filter. Only pkDriver prints. Returns false when cancelled
+  // (the document is then aborted). Label and data errors raise EMvError,
+  // printer errors EPrinterError; nothing is printed then.
+  bool Print(TMVPrinter& printer, int printerIndex, int copies, TMVPrintKind kind = TMVPrintKind::pkDriver);
+
+  // Job set-up shared by printing and previews: fill type, labels and pages
+  // to print, counters at their first values, records at FirstLab.
+  void SetUp();
+  // Every page of the set-up job in one walk. False when cancelled.
+  bool RenderPages(TMVPageTarget& target);
+  // Page pageNo of the set-up job on its own, with the records and counters
+  // it starts with; false when the job has no such page.
+  bool RenderPage(int pageNo, TMVPageTarget& target);
+
+  // The filter applied for the lifetime of a guard.
+  class TFilterGuard {
+   public:
+    explicit TFilterGuard(const TMVPrintJob& job);
+    ~TFilterGuard();
+    TFilterGuard(const TFilterGuard&) = delete;
+    TFilterGuard& operator=(const TFilterGuard&) = delete;
+
+   private:
+    TMVCustomLab& FLab;
+    TDM* FData;
+  };
+
+ private:
+  bool DataJob() const;
+  bool CounterJob() const;
+  bool Walk(TMVPageTarget& target, const TMVWalkStart& start);
+  TMVSurface& StartPage(TMVPageTarget& target, int pageNo);
+  void Advance();
+
+  TMVCustomLab& FLab;
+  TDM* FData = nullptr;
+  int FFilterId = 0;
+};

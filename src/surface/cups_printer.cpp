@@ -1,0 +1,62 @@
+#include "surface/cups_printer.h"
+
+#include <QPrinterInfo>
+
+#include "surface/painter_surface.h"
+
+TMVCupsPrinter::TMVCupsPrinter() {
+  const QPrinterInfo current = QPrinterInfo::defaultPrinter();
+  if (!current.isNull()) FPrinter.setPrinterName(current.printerName());
+}
+
+TMVCupsPrinter::~TMVCupsPrinter() = default;
+
+QStringList TMVCupsPrinter::Printers() const { return QPrinterInfo::availablePrinterNames(); }
+
+int TMVCupsPrinter::PrinterIndex() const {
+  if (FPrinter.outputFormat() != QPrinter::NativeFormat) return -1;
+  return static_cast<int>(Printers().indexOf(FPrinter.printerName()));
+}
+
+void TMVCupsPrinter::SetPrinterIndex(int index) {
+  const QStringList names = Printers();
+  if (index < 0 || index >= names.size()) throw EPrinterError(QStringLiteral("Printer index out of range"));
+  FPrinter.setPrinterName(names[index]);
+}
+
+void TMVCupsPrinter::SetCopies(int copies) {
+  TMVLayoutPrinter::SetCopies(copies);
+  FPrinter.setCopyCount(copies);
+}
+
+bool TMVCupsPrinter::HasSettings() const { return PrinterIndex() >= 0 && FPrinter.isValid(); }
+
+void TMVCupsPrinter::ApplyLayout(const QPageLayout& layout) {
+  // Through the printer, so that its margins stay at least what it can print.
+  FPrinter.setPageSize(layout.pageSize());
+  FPrinter.setPageOrientation(layout.orientation());
+}
+
+TMVSurface& TMVCupsPrinter::BeginDoc(const QString& title) {
+  if (PrinterIndex() < 0) throw EPrinterError(QStringLiteral("No printer selected"));
+  FPrinter.setDocName(title);
+  FPrinter.setCopyCount(Copies());
+  FSurface = std::make_unique<TMVPainterSurface>(&FPrinter);
+  if (!FSurface->Painter().isActive()) {
+    FSurface.reset();
+    throw EPrinterError(QStringLiteral("Cannot print on %1").arg(FPrinter.printerName()));
+  }
+  return *FSurface;
+}
+
+TMVSurface& TMVCupsPrinter::NewPage() {
+  FPrinter.newPage();
+  return *FSurface;
+}
+
+void TMVCupsPrinter::EndDoc() { FSurface.reset(); }
+
+void TMVCupsPrinter::Abort() {
+  FPrinter.abort();
+  FSurface.reset();
+}

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "data/sample_database.h"
+#include "elements/element_kinds.h"
+#include "model/custom_lab.h"
+#include "model/element.h"
+
+namespace {
+struct TCliResult {
+  int Exit = -1;
+  QByteArray Out;
+  QByteArray Err;
+};
+
+// marvik-cli in a data folder of its own.
+class Cli : public ::testing::Test {
+ protected:
+  Cli() {
+    RegisterElementKinds();
+    TMVCustomLab lab;
+    lab.SetUnits(TMVUnits::unINCH);
+    lab.Title().SetText(QStringLiteral("Sheet"));
+    TMVCounter* counter = lab.AddCounter();
+    counter->SetName(QStringLiteral("Ticket"));
+    counter->SetNumTo(5000000000);
+    lab.PrintInfo().SetNumLabs(25);
+    TMVElement* text = lab.CreateElement(TMVEle::deText);
+    SetPropValue(*text, QStringLiteral("Text"), QStringLiteral("Hello"));
+    text->SetP1Raw({1270, 2540});
+    lab.CreateElement(TMVEle::deRect)->SetP2Raw({3000, 2000});
+    lab.SaveLabel(Path("label.eti"));
+    QFile garbage(Path("garbage.eti"));
+    if (garbage.open(QIODevice::WriteOnly)) garbage.write("not a label at all");
+  }
+
+  QString Path(const char* name) const { return FDir.filePath(QLatin1String(name)); }
+
+  TCliResult Run(QStringList args) const {
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MARVIK_PATHDATA"), FDir.filePath(QStringLiteral("data")));
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(MARVIK_CLI), args);
+    if (!cli.waitForFinished(120000)) return {};
+    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, cli.readAllStandardOutput(),
+            cli.readAllStandardError()};
+  }
+
+  QTemporaryDir FDir;
+};
+}  // namespace
+
+TEST_F(Cli, ExitCodesTellSuccessFailureAndBadUsageApart) {
+  const QString label = Path("label.eti");
+  struct TCase {
+    int Line;
+    QStringList Args;
+    int Exit;
+    QByteArray Err;  // the start of the message, when it matters
+  };
+  const TCase cases[] = {
+      {__LINE__, {"--version"}, 0, ""},
+      {__LINE__, {"--help"}, 0, ""},
+      {__LINE__, {}, 2, "marvik-cli: no command given"},
+      {__LINE__, {"frobnicate", label}, 2, "marvik-cli: unknown command"},
+      {__LINE__, {"print", label}, 2, "marvik-cli: print needs one of"},
+      {__LINE__, {"print", label, "-o", Path("a.pdf"), "--png-dir", Path("png")}, 2, ""},
+      {__LINE__, {"print", label, "-o", Path("a.pdf"), "--dpi", "300"}, 2, "marvik-cli: --dpi goes with"},
+      {__LINE__, {"render", label, "-o", Path("a.png"), "--page", "0"}, 2, "marvik-cli: --page needs"},
+      {__LINE__, {"render", label, "-o", Path("a.png"), "--first", "5", "--last", "3"}, 2, ""},
+      {__LINE__, {"render", label, "-o", Path("a.png"), "--answer", "=x"}, 2, ""},
+      {__LINE__, {"info", label, "--labels", "3"}, 2, "marvik-cli: info does not take --labels"},
+      {__LINE__, {"info", label, "--data-root"}, 2, "marvik-cli: --data-root needs a value"},
+      {__LINE__, {"info", Path("missing.eti")}, 1, "ERROR READING FILE"},
+      {__LINE__, {"info", Path("garbage.eti")}, 1, "ERROR READING FILE"},
+      {__LINE__, {"print", label, "--printer", "No Such Printer"}, 1, "Printer No Such Printer not found"},
+      {__LINE__, {"print", label, "-o", Path("no-folder/a.pdf")}, 1, "Cannot write"},
+      {__LINE__, {"render", label, "-o", Path("a.png"), "--page", "3"}, 1, "The job has no page 3 (it has 2)"},
+      {__LINE__, {"print", label, "-o", Path("a.pdf"), "--labels", "1"}, 0, ""},
+  };
+  for (const TCase& c : cases) {
+    const TCliResult r = Run(c.Args);
+    EXPECT_EQ(r.Exit, c.Exit) << "line " << c.Line << ": " << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.startsWith(c.Err)) << "line " << c.Line << ": " << r.Err.toStdString();
+  }
+}
+
+TEST_F(Cli, PrintWritesPdfOrPngPagesAndRenderOnePageOrLabel) {
+  const QString label = Path("label.eti");
+  ASSERT_EQ(Run({"print", label, "-o", Path("out.pdf")}).Exit, 0);
+  QFile pdf(Path("out.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+  ASSERT_EQ(Run({"print", label, "--png-dir", Path("pages"), "--dpi", "50", "--first-row", "7"}).Exit, 0);
+  EXPECT_EQ(QImage(Path("pages/page-0001.png")).size(), QSize(413, 585));  // A4 at 50 dpi
+  EXPECT_TRUE(QFile::exists(Path("pages/page-0003.png")));                 // 3 + 21 + 1
+  EXPECT_FALSE(QFile::exists(Path("pages/page-0004.png")));
+
+  ASSERT_EQ(Run({"render", label, "-o", Path("page.png"), "--page", "2", "--dpi", "100"}).Exit, 0);
+  EXPECT_EQ(QImage(Path("page.png")).size(), QSize(827, 1169));
+  ASSERT_EQ(Run({"render", label, "-o", Path("label.png"), "--label", "--dpi", "254"}).Exit, 0);
+  EXPECT_EQ(QImage(Path("label.png")).size(), QSize(600, 350));  // 60 x 35 mm
+}
+
+TEST_F(Cli, InfoDumpsTheLabelAsJson) {
+  const TCliResult r = Run({"info", Path("label.eti")});
+  ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
+  const QJsonObject json = QJsonDocument::fromJson(r.Out).object();
+  QStringList keys = json.keys();
+  keys.sort();
+  EXPECT_EQ(keys, (QStringList{"background", "counters", "data", "elements", "fileVersion", "frame", "measure",
+                               "printInfo", "title", "units", "version"}));
+  EXPECT_EQ(json["version"].toInt(), 2700);
+  EXPECT_EQ(json["units"].toInt(), 1);
+  // Lengths in 1/100 mm whatever the unit.
+  EXPECT_EQ(json["measure"]["Width"].toInt(), 6000);
+  EXPECT_EQ(json["measure"]["PaperHeight"].toInt(), 29700);
+  EXPECT_EQ(json["measure"]["LabelName"].toString(), QStringLiteral("My Label"));
+  EXPECT_EQ(json["title"]["FontHeight"].toInt(), 500);
+  EXPECT_EQ(json["title"]["Text"].toString(), QStringLiteral("Sheet"));
+  EXPECT_EQ(json["printInfo"]["NumLabs"].toInt(), 25);
+  EXPECT_EQ(json["frame"]["Color"].toInt(), 0);
+  QStringList dataKeys = json["data"].toObject().keys();
+  dataKeys.sort();
+  EXPECT_EQ(dataKeys,
+            (QStringList{"DataAccessType", "DatasetName", "DetailName", "ExtractData", "Filter", "TableName"}));
+  ASSERT_EQ(json["counters"].toArray().size(), 1);
+  EXPECT_EQ(json["counters"][0]["Name"].toString(), QStringLiteral("Ticket"));
+  EXPECT_EQ(json["counters"][0]["NumTo"].toInteger(), 5000000000);
+
+  // Front-most first, points in 1/100 mm, properties as published.
+  const QJsonArray elements = json["elements"].toArray();
+  ASSERT_EQ(elements.size(), 2);
+  QStringList elementKeys = elements[0].toObject().keys();
+  elementKeys.sort();
+  EXPECT_EQ(elementKeys, (QStringList{"P1", "P2", "class", "kind", "properties"}));
+  EXPECT_EQ(elements[0]["kind"].toInt(), 2);
+  EXPECT_EQ(elements[0]["class"].toString(), QStringLiteral("TMVText"));
+  EXPECT_EQ(elements[0]["P1"].toArray(), (QJsonArray{1270, 2540}));
+  const QJsonObject properties = elements[0]["properties"].toObject();
+  EXPECT_EQ(properties["Text"].toString(), QStringLiteral("Hello"));
+  EXPECT_DOUBLE_EQ(properties["X1"].toDouble(), 0.5);  // inches
+  EXPECT_EQ(properties["TextAlign"].toInt(), 3);       // taLeTo, as an ordinal
+  EXPECT_EQ(elements[1]["class"].toString(), QStringLiteral("TMVRect"));
+  EXPECT_EQ(elements[1]["P2"].toArray(), (QJsonArray{3000, 2000}));
+}
+
+TEST_F(Cli, DataLabelsWalkTheRecordsOfTheDataRootAndItsNamedFilter) {
+  const QString root = Path("root");
+  ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Data")));
+  ASSERT_TRUE(BuildSampleDatabase(QStringLiteral(MARVIK_EXAMPLES_DIR "/database/products.sql"),
+                                  root + QStringLiteral("/Data/marvik_data.db"))
+                  .isEmpty());
+  TMVCustomLab lab;
+  lab.ExtractData = true;
+  lab.DataAccessType = TMVDataAccessType::daDataSet;
+  lab.DatasetName = QStringLiteral("PRODUCTS");
+  lab.SaveLabel(Path("products.eti"));
+  const QStringList render{"render", Path("products.eti"), "--data-root", root, "-o", Path("p.png"), "--dpi", "20"};
+
+  // 12 products twice over take two sheets of 21; the 4 organic ones under 5 one.
+  EXPECT_EQ(Run(render + QStringList{"--repetition", "2", "--page", "2"}).Exit, 0);
+  const TCliResult filtered =
+      Run(render + QStringList{"--repetition", "2", "--page", "2", "--filter", "ORGANIC UNDER 5"});
+  EXPECT_EQ(filtered.Exit, 1);
+  EXPECT_EQ(filtered.Err, "The job has no page 2 (it has 1)\n");
+  EXPECT_EQ(Run(render + QStringList{"--filter", "ORGANIC UNDER 5"}).Exit, 0);
+  const TCliResult unknown = Run(render + QStringList{"--filter", "NO SUCH FILTER"});
+  EXPECT_EQ(unknown.Exit, 1);
+  EXPECT_EQ(unknown.Err, "No filter NO SUCH FILTER for table PRODUCTS\n");
+  EXPECT_EQ(Run({"render", Path("label.eti"), "-o", Path("p.png"), "--filter", "X"}).Exit, 1);
+}
