@@ -57,7 +57,7 @@ void MakeProductLabel(TMVCustomLab& lab) {
                 {"LeftMargin", 3.6}});
   AddBoundText(lab, TMVEle::deQRCode, "NAME", {{"X1", 58.0}, {"Y1", 22.0}, {"BarWidth", 0.8}, {"LeftMargin", 1.0}});
   AddBoundText(lab, TMVEle::deDataMatrix, "CODE",
-               {{"X1", 80.0}, {"Y1", 22.0}, {"BarWidth", 0.8}, {"LeftMargin", 1.0}, {"TopMargin", 1.0}});
+               {{"X1", 80.0}, {"Y1", 22.0}, {"BarWidth", 0.8}, {"BHeight", 0.8}, {"LeftMargin", 1.0}, {"TopMargin", 1.0}});
 }
 
 void MakeDiscLabel(TMVCustomLab& lab) {

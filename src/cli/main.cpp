@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "barcodes/barcode_kinds.h"
 #include "cli_arguments.h"
 #include "cli_commands.h"
 #include "elements/element_kinds.h"
@@ -45,7 +44,6 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   try {
     RegisterElementKinds();
-    RegisterBarcodeKinds();
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     return Run(ParseArguments(args));

@@ -1,5 +1,6 @@
 #include "elements/element_kinds.h"
 
+#include "barcodes/barcode_kinds.h"
 #include "elements/add_text.h"
 #include "elements/ask_text.h"
 #include "elements/image/image.h"
@@ -14,6 +15,7 @@
 #include "model/element_factory.h"
 
 void RegisterElementKinds() {
+  RegisterBarcodeKinds();
   RegisterElementKind(TMVEle::deLine, &MakeElementOf<TMVLine>);
   RegisterElementKind(TMVEle::deText, &MakeElementOf<TMVText>);
   RegisterElementKind(TMVEle::deRect, &MakeElementOf<TMVRect>);
