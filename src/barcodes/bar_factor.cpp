@@ -47,19 +47,3 @@ int32_t FactorFromUser(double value) {
   // Far beyond the 1.00-6.00 range the getter allows, but inside 32 bits.
   return RoundHalfUp(std::clamp(value, -1e6, 1e6) * 100);
 }
-
-// Files older than version 20 numbered the symbologies after UPC-E differently.
-uint8_t SymbologyOfOldFiles(uint8_t code) {
-  switch (code) {
-    case 3:
-      return static_cast<uint8_t>(TMVBar::CODE39);
-    case 4:
-      return static_cast<uint8_t>(TMVBar::EAN128A);
-    case 5:
-      return static_cast<uint8_t>(TMVBar::EAN128B);
-    case 6:
-      return static_cast<uint8_t>(TMVBar::EAN128C);
-    default:
-      return code;
-  }
-}

@@ -15,8 +15,6 @@ int32_t ClampFactor(TMVBar codeType, int32_t factor);
 int32_t FactorForCodeType(TMVBar codeType, int32_t current);
 // A ratio typed by the user (3.00) as stored (300), halves rounded up.
 int32_t FactorFromUser(double value);
-// The symbology code of a file older than version 20 as numbered today.
-uint8_t SymbologyOfOldFiles(uint8_t code);
 
 // Identifiers of TMVBar as the inspector shows them.
 inline constexpr std::array<const char*, kMVBarCount> kBarNames = {

@@ -2,6 +2,7 @@
 
 #include "barcodes/bar_factor.h"
 #include "barcodes/encoders/linear/linear_encoder.h"
+#include "barcodes/linear_record.h"
 #include "barcodes/turned_drawing.h"
 #include "model/label_stream.h"
 #include "platform/code_page.h"
@@ -114,18 +115,13 @@ void TMVBarCode::WriteRecord(TMVWriter& w) const {
   w.Bool(FShowNumber);
   w.Int32(FLeftMargin);
   w.Int32(FTopMargin);
-  w.Bool(FCheckSum);
-  w.Int32(FFactor);
-  w.Enum(FCheckType);
+  WriteLinearCheck(w, {FCheckSum, FFactor, FCheckType});
 }
 
 void TMVBarCode::ReadRecord(TMVReader& r) {
   TMVData::ReadRecord(r);
   FCode = r.Narrow();
-  uint8_t code = r.Byte();
-  if (r.Version() < 20) code = SymbologyOfOldFiles(code);
-  // A symbology this program does not know is read as the default one.
-  FCodeType = code < kMVBarCount ? static_cast<TMVBar>(code) : TMVBar::CODE39;
+  FCodeType = ReadSymbology(r, TMVBar::CODE39);
   FBarWidth = r.Length();
   FBHeight = r.Version() >= 18 ? r.Length() : 1000;
   FDistance = r.Length();
@@ -133,13 +129,8 @@ void TMVBarCode::ReadRecord(TMVReader& r) {
   FShowNumber = r.Bool();
   FLeftMargin = r.Length();
   FTopMargin = r.Length();
-  if (r.Version() >= 20) {
-    FCheckSum = r.Bool();
-    FFactor = r.Int32();
-    const uint8_t check = r.Byte();
-    FCheckType = check <= static_cast<uint8_t>(TMVCheckType::csMSI10) ? static_cast<TMVCheckType>(check)
-                                                                      : TMVCheckType::csmMod10;
-  } else {
-    FFactor = FactorForCodeType(FCodeType, FFactor);
-  }
+  const TLinearCheck check = ReadLinearCheck(r, FCodeType, FFactor);
+  FCheckSum = check.CheckSum;
+  FFactor = check.Factor;
+  FCheckType = check.CheckType;
 }

@@ -131,11 +131,11 @@ TCliArguments ParseArguments(const QStringList& args) {
       positional << arg;
       continue;
     }
-    const auto spec =
+    const auto option =
         std::find_if(kOptions.begin(), kOptions.end(), [&](const TOption& o) { return arg == QLatin1String(o.Name); });
-    if (spec == kOptions.end() || !(spec->Commands & command))
+    if (option == kOptions.end() || !(option->Commands & command))
       throw TUsageError(QStringLiteral("%1 does not take %2").arg(a.Command, arg));
-    if (!spec->HasValue) {
+    if (!option->HasValue) {
       v.Add(arg, QString());
     } else if (i + 1 < args.size()) {
       v.Add(arg, args[++i]);

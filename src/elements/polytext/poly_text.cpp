@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "barcodes/bar_factor.h"
+#include "barcodes/linear_record.h"
 #include "elements/common_properties.h"
 #include "model/custom_lab.h"
 #include "model/enum_names.h"
@@ -180,9 +181,7 @@ void TMVPolyText::WriteRecord(TMVWriter& w) const {
   w.Bool(FShowNumber);
   w.Int32(FLeftMargin);
   w.Int32(FTopMargin);
-  w.Bool(FCheckSum);
-  w.Int32(FFactor);
-  w.Enum(FCheckType);
+  WriteLinearCheck(w, {FCheckSum, FFactor, FCheckType});
   w.Int32(static_cast<int32_t>(DataElements.size()));
   for (const auto& part : DataElements) part->WriteRecord(w);
 }
@@ -194,24 +193,17 @@ void TMVPolyText::ReadRecord(TMVReader& r) {
   const auto last = static_cast<uint8_t>(r.Version() < 20 ? TTextAlign::taRiTo : TTextAlign::taRiCe);
   FAlign = align <= last ? static_cast<TTextAlign>(align) : TTextAlign::taLeTo;
   FIsBarcode = r.Bool();
-  uint8_t code = r.Byte();
-  if (r.Version() < 20) code = SymbologyOfOldFiles(code);
-  FCodeType = code < kMVBarCount ? static_cast<TMVBar>(code) : TMVBar::EAN128C;
+  FCodeType = ReadSymbology(r, TMVBar::EAN128C);
   FBarWidth = r.Length();
   FBHeight = r.Length();
   FDistance = r.Length();
   FShowNumber = r.Bool();
   FLeftMargin = r.Length();
   FTopMargin = r.Length();
-  if (r.Version() >= 20) {
-    FCheckSum = r.Bool();
-    FFactor = r.Int32();
-    const uint8_t check = r.Byte();
-    FCheckType = check <= static_cast<uint8_t>(TMVCheckType::csMSI10) ? static_cast<TMVCheckType>(check)
-                                                                      : TMVCheckType::csmMod10;
-  } else {
-    FFactor = FactorForCodeType(FCodeType, FFactor);
-  }
+  const TLinearCheck check = ReadLinearCheck(r, FCodeType, FFactor);
+  FCheckSum = check.CheckSum;
+  FFactor = check.Factor;
+  FCheckType = check.CheckType;
   const int32_t count = r.Int32();
   // Every part record takes dozens of bytes; a count beyond the bytes left is corrupt.
   if (count < 0 || count > r.Remaining()) throw EMvError(MvErrors::ReadingFile);

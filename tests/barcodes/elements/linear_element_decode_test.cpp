@@ -7,39 +7,13 @@
 
 #include "barcodes/barcode_element.h"
 #include "barcodes/elements/element_page.h"
+#include "barcodes/support/linear_formats.h"
 #include "barcodes/support/zxing_decode.h"
 #include "support/test_support.h"
 
 using ZXing::BarcodeFormat;
 
 namespace {
-
-BarcodeFormat FormatOf(TMVBar codeType) {
-  switch (codeType) {
-    case TMVBar::EAN13:
-      return BarcodeFormat::EAN13;
-    case TMVBar::EAN8:
-      return BarcodeFormat::EAN8;
-    case TMVBar::UPCA:
-      return BarcodeFormat::UPCA;
-    case TMVBar::UPCE0:
-      return BarcodeFormat::UPCE;
-    case TMVBar::CODE39:
-    case TMVBar::CODE39EX:
-      return BarcodeFormat::Code39;
-    case TMVBar::CODE93:
-    case TMVBar::CODE93EX:
-      return BarcodeFormat::Code93;
-    case TMVBar::CODABAR:
-      return BarcodeFormat::Codabar;
-    case TMVBar::INTER_25:
-      return BarcodeFormat::ITF;
-    default:
-      return BarcodeFormat::Code128;
-  }
-}
-
-bool IsEanUpc(TMVBar t) { return t == TMVBar::EAN13 || t == TMVBar::EAN8 || t == TMVBar::UPCA || t == TMVBar::UPCE0; }
 
 struct TReadCase {
   int Line;

@@ -7,6 +7,7 @@
 
 #include "barcodes/encoders/linear/linear_encoder.h"
 #include "barcodes/linear/linear_image.h"
+#include "barcodes/support/linear_formats.h"
 #include "support/test_support.h"
 
 using ZXing::BarcodeFormat;
@@ -17,32 +18,6 @@ namespace {
 constexpr int32_t kModule = 30;
 constexpr int32_t kFactor = 300;
 
-BarcodeFormat FormatOf(TMVBar codeType) {
-  switch (codeType) {
-    case TMVBar::EAN13:
-      return BarcodeFormat::EAN13;
-    case TMVBar::EAN8:
-      return BarcodeFormat::EAN8;
-    case TMVBar::UPCA:
-      return BarcodeFormat::UPCA;
-    case TMVBar::UPCE0:
-      return BarcodeFormat::UPCE;
-    case TMVBar::CODE39:
-    case TMVBar::CODE39EX:
-      return BarcodeFormat::Code39;
-    case TMVBar::CODE93:
-    case TMVBar::CODE93EX:
-      return BarcodeFormat::Code93;
-    case TMVBar::CODABAR:
-      return BarcodeFormat::Codabar;
-    case TMVBar::INTER_25:
-      return BarcodeFormat::ITF;
-    default:
-      return BarcodeFormat::Code128;
-  }
-}
-
-bool IsEanUpc(TMVBar t) { return t == TMVBar::EAN13 || t == TMVBar::EAN8 || t == TMVBar::UPCA || t == TMVBar::UPCE0; }
 bool IsGs1(TMVBar t) { return t == TMVBar::EAN128A || t == TMVBar::EAN128B || t == TMVBar::EAN128C; }
 
 // Draws the symbol and reads it back, letting zxing check the characters

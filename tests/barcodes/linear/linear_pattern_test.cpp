@@ -10,6 +10,7 @@
 
 #include "barcodes/encoders/linear/linear_encoder.h"
 #include "barcodes/linear/linear_image.h"
+#include "barcodes/support/linear_formats.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
   for (const std::string& p : parts) out += (out.empty() ? "" : separator) + p;
   return out;
 }
-
-bool IsEanUpc(TMVBar t) { return t == TMVBar::EAN13 || t == TMVBar::EAN8 || t == TMVBar::UPCA || t == TMVBar::UPCE0; }
 
 }  // namespace
 
