@@ -1,6 +1,7 @@
 // barcode: one symbol drawn by its element into a PNG image.
 
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -37,10 +38,10 @@ void Set(TMVElement& element, const char* name, const QVariant& value) {
     throw TUsageError(QStringLiteral("%1 cannot be %2").arg(QLatin1String(name), value.toString()));
 }
 
-void Draw(TMVElement& element, QPaintDevice& device, TPoint origin, int dpi) {
+void Draw(TMVElement& element, QPaintDevice& device, TPoint origin, int dpi, TMVDrawType drawType) {
   TMVPainterSurface surface(&device);
   surface.SetMapping(origin, {2540, 2540}, {0, 0}, {dpi, dpi});
-  element.Draw(surface, {0, 0}, TMVDrawType::tdPreview, TMVFillType::ftNone);
+  element.Draw(surface, {0, 0}, drawType, TMVFillType::ftNone);
 }
 }  // namespace
 
@@ -60,13 +61,18 @@ int RunBarcode(const TCliArguments& args) {
     Set(element, "Checksum", args.Checksum);
     Set(element, "ShowNumber", !args.NoText);
   }
-  if (args.Module) Set(element, "BarWidth", *args.Module);
+  if (args.Module) {
+    Set(element, "BarWidth", *args.Module);
+    // Data Matrix modules are square; PDF417 keeps its own row height.
+    if (module != kModuleKinds.end() && module->Kind == TMVEle::deDataMatrix) Set(element, "BHeight", *args.Module);
+  }
   Set(element, linear ? "BarCode" : "Code", args.BarText);
 
-  // A first drawing measures the symbol's box; the image then holds just it.
+  // A first drawing as the designer's (no editor is linked, so it marks
+  // nothing) stores the symbol's box; the image then holds just that box.
   const int dpi = args.Dpi.value_or(300);
   QImage scratch(1, 1, QImage::Format_RGB32);
-  Draw(element, scratch, {0, 0}, dpi);
+  Draw(element, scratch, {0, 0}, dpi, TMVDrawType::tdLab);
   if (!HasSymbol(element))
     throw std::runtime_error(QStringLiteral("%1 cannot encode \"%2\"").arg(type, args.BarText).toStdString());
   const TRect box = element.Frame().Inflate(kBorder, kBorder);
@@ -76,7 +82,7 @@ int RunBarcode(const TCliArguments& args) {
   const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
   image.setDotsPerMeterX(dpm);
   image.setDotsPerMeterY(dpm);
-  Draw(element, image, box.TopLeft(), dpi);
+  Draw(element, image, box.TopLeft(), dpi, TMVDrawType::tdPreview);
   SavePng(image, args.Output);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "barcodes/support/zxing_decode.h"
 #include "data/sample_database.h"
 #include "elements/element_kinds.h"
 #include "model/custom_lab.h"
@@ -179,4 +180,58 @@ TEST_F(Cli, DataLabelsWalkTheRecordsOfTheDataRootAndItsNamedFilter) {
   EXPECT_EQ(unknown.Exit, 1);
   EXPECT_EQ(unknown.Err, "No filter NO SUCH FILTER for table PRODUCTS\n");
   EXPECT_EQ(Run({"render", Path("label.eti"), "-o", Path("p.png"), "--filter", "X"}).Exit, 1);
+}
+
+TEST_F(Cli, BarcodeDrawsOneSymbolThatAReaderAccepts) {
+  using ZXing::BarcodeFormat;
+  struct TCase {
+    int Line;
+    QStringList Args;
+    BarcodeFormat Format;
+    std::string Text;
+  };
+  const TCase cases[] = {
+      {__LINE__, {"--type", "EAN13", "--text", "590123412345", "--checksum"}, BarcodeFormat::EAN13, "5901234123457"},
+      {__LINE__,
+       {"--type", "code128b", "--text", "Hello, labels", "--no-text"},
+       BarcodeFormat::Code128,
+       "Hello, labels"},
+      {__LINE__, {"--type", "CODE39", "--text", "AB-12", "--checksum", "--dpi", "203"}, BarcodeFormat::Code39, ""},
+      {__LINE__, {"--type", "QRCODE", "--text", "MARVIK 2026"}, BarcodeFormat::QRCode, "MARVIK 2026"},
+      {__LINE__, {"--type", "DATAMATRIX", "--text", "ABC123", "--module", "0.5"}, BarcodeFormat::DataMatrix, "ABC123"},
+      {__LINE__, {"--type", "PDF417", "--text", "a label printer"}, BarcodeFormat::PDF417, "a label printer"},
+  };
+  for (const TCase& c : cases) {
+    const QString out = Path("symbol.png");
+    QFile::remove(out);
+    const TCliResult r = Run(QStringList{"barcode", "-o", out} + c.Args);
+    ASSERT_EQ(r.Exit, 0) << "line " << c.Line << ": " << r.Err.toStdString();
+    const QImage image(out);
+    const TDecoded d = DecodeImage(image, c.Format);
+    EXPECT_TRUE(d.Ok) << "line " << c.Line;
+    if (!c.Text.empty()) {
+      EXPECT_EQ(d.Text, c.Text) << "line " << c.Line;
+    }
+    if (c.Format == BarcodeFormat::DataMatrix) {
+      // Square modules: the picture is wider than tall by just the two 3 mm
+      // quiet zones left and right (300 dpi).
+      EXPECT_NEAR(image.width() - image.height(), 6.0 * 300 / 25.4, 2) << "line " << c.Line;
+    }
+  }
+
+  const struct {
+    int Line;
+    QStringList Args;
+    int Exit;
+  } errors[] = {
+      {__LINE__, {"--type", "NOPE", "--text", "1"}, 2},
+      {__LINE__, {"--type", "QRCODE", "--text", "1", "--checksum"}, 2},
+      {__LINE__, {"--type", "EAN13", "--text", "ABC"}, 1},
+      {__LINE__, {"--type", "QRCODE", "--text", QString(8000, QLatin1Char('9'))}, 1},
+  };
+  for (const auto& e : errors) {
+    const TCliResult r = Run(QStringList{"barcode", "-o", Path("bad.png")} + e.Args);
+    EXPECT_EQ(r.Exit, e.Exit) << "line " << e.Line << ": " << r.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("bad.png"))) << "line " << e.Line;
+  }
 }
