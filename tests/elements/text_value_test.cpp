@@ -6,35 +6,10 @@
 #include "elements/label_render.h"
 #include "elements/paragraph.h"
 #include "elements/text.h"
-#include "model/binding/record_cursor.h"
 #include "model/front_end.h"
+#include "support/one_record.h"
 
 namespace {
-// A table of one record: NAME "Widget", PRICE 12.5, NOTES "Fragile".
-class TOneRecord : public TMVRecordCursor {
- protected:
-  std::vector<TColumn> DoOpen() override {
-    return {{QStringLiteral("NAME"), QStringLiteral("TEXT")},
-            {QStringLiteral("PRICE"), QStringLiteral("REAL")},
-            {QStringLiteral("NOTES"), QStringLiteral("TEXT")}};
-  }
-  void DoClose() override {}
-  void DoRequery(bool) override {}
-  void DoFirst() override {}
-  void DoLast() override {}
-  int DoMoveBy(int) override { return 0; }
-  bool DoEof() const override { return false; }
-  bool DoBof() const override { return false; }
-  int DoRecordCount() override { return 1; }
-  int DoRecNo() const override { return 1; }
-  const TMVValue& DoValue(int index) override { return FValues.at(static_cast<size_t>(index)); }
-  void DoPost(bool, const std::vector<std::pair<int, TMVValue>>&) override {}
-  void DoDelete() override {}
-
- private:
-  const std::vector<TMVValue> FValues{QStringLiteral("Widget"), 12.5, QStringLiteral("Fragile")};
-};
-
 class TScriptedFrontEnd : public TMVFrontEnd {
  public:
   QStringList Prompts;
@@ -52,7 +27,6 @@ class TextValueTest : public ::testing::Test {
   void SetUp() override {
     RegisterElementKinds();
     table.SetName(QStringLiteral("PRODUCTS"));
-    table.Open();
     lab.SetDataSet(&table);
     lab.ExtractData = true;
     TMVCounter* counter = lab.AddCounter();
@@ -75,7 +49,9 @@ class TextValueTest : public ::testing::Test {
     if constexpr (std::is_base_of_v<TMVShadowDataText, T>) e->SetDisplayFormat(QStringLiteral("0.00"));
     return e;
   }
-  TOneRecord table;
+  TOneRecord table{{{QStringLiteral("NAME"), QStringLiteral("TEXT"), QStringLiteral("Widget")},
+                    {QStringLiteral("PRICE"), QStringLiteral("REAL"), 12.5},
+                    {QStringLiteral("NOTES"), QStringLiteral("TEXT"), QStringLiteral("Fragile")}}};
   TMVCustomLab lab;
 };
 }  // namespace

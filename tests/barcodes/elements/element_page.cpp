@@ -12,21 +12,6 @@ constexpr int32_t kBorder = 500;
 int Pixels(int32_t units, int dpi) { return static_cast<int>(static_cast<int64_t>(units) * dpi / 2540) + 1; }
 }  // namespace
 
-TOneRecord::TOneRecord(QStringList names) : FNames(std::move(names)), FValues(static_cast<size_t>(FNames.size())) {
-  SetName(QStringLiteral("RECORD"));
-  Open();
-}
-
-void TOneRecord::Set(const QString& name, const QString& value) {
-  FValues.at(static_cast<size_t>(FNames.indexOf(name))) = value;
-}
-
-std::vector<TMVRecordCursor::TColumn> TOneRecord::DoOpen() {
-  std::vector<TColumn> columns;
-  for (const QString& name : FNames) columns.push_back({name, QStringLiteral("VARCHAR(40)")});
-  return columns;
-}
-
 TCodeLab::TCodeLab() {
   RegisterBarcodeKinds();
   SetDataSet(&Record);

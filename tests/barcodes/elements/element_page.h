@@ -5,38 +5,11 @@
 
 #include <QImage>
 
-#include "model/binding/record_cursor.h"
 #include "model/custom_lab.h"
 #include "model/editor_link.h"
 #include "model/element.h"
 #include "model/fake_editor.h"
-
-// One record of text fields, the current record of a data-bound label.
-class TOneRecord : public TMVRecordCursor {
- public:
-  // The fields are fixed when the record opens; their values are not.
-  explicit TOneRecord(QStringList names);
-  void Set(const QString& name, const QString& value);
-
- protected:
-  std::vector<TColumn> DoOpen() override;
-  void DoClose() override {}
-  void DoRequery(bool) override {}
-  void DoFirst() override {}
-  void DoLast() override {}
-  int DoMoveBy(int) override { return 0; }
-  bool DoEof() const override { return false; }
-  bool DoBof() const override { return false; }
-  int DoRecordCount() override { return 1; }
-  int DoRecNo() const override { return 1; }
-  const TMVValue& DoValue(int index) override { return FValues.at(static_cast<size_t>(index)); }
-  void DoPost(bool, const std::vector<std::pair<int, TMVValue>>&) override {}
-  void DoDelete() override {}
-
- private:
-  QStringList FNames;
-  std::vector<TMVValue> FValues;
-};
+#include "support/one_record.h"
 
 // A document whose kind factory knows the barcode kinds, with a current
 // record whose fields data-bound elements print.
