@@ -12,8 +12,8 @@
 #include "barcodes/datamatrix_element.h"
 #include "barcodes/pdf417_element.h"
 #include "barcodes/qr_element.h"
-#include "model/binding/record_cursor.h"
 #include "model/custom_lab.h"
+#include "support/one_record.h"
 #include "surface/painter_surface.h"
 
 namespace {
@@ -21,31 +21,18 @@ constexpr int kDpi = 300;
 
 // A table of one text field whose value changes at every reading, as the
 // current record of a print run does from label to label.
-class TCountingRecord : public TMVRecordCursor {
+class TCountingRecord : public TOneRecord {
  public:
-  TCountingRecord() { Open(); }
+  TCountingRecord() : TOneRecord(QStringList{QStringLiteral("LOT")}) {}
 
  protected:
-  std::vector<TColumn> DoOpen() override { return {{QStringLiteral("LOT"), QStringLiteral("VARCHAR(40)")}}; }
-  void DoClose() override {}
-  void DoRequery(bool) override {}
-  void DoFirst() override {}
-  void DoLast() override {}
-  int DoMoveBy(int) override { return 0; }
-  bool DoEof() const override { return false; }
-  bool DoBof() const override { return false; }
-  int DoRecordCount() override { return 1; }
-  int DoRecNo() const override { return 1; }
-  const TMVValue& DoValue(int) override {
-    FValue = QStringLiteral("LOT-%1-2026-06-30").arg(++FRecord, 6, 10, QLatin1Char('0'));
-    return FValue;
+  const TMVValue& DoValue(int index) override {
+    Set(QStringLiteral("LOT"), QStringLiteral("LOT-%1-2026-06-30").arg(++FRecord, 6, 10, QLatin1Char('0')));
+    return TOneRecord::DoValue(index);
   }
-  void DoPost(bool, const std::vector<std::pair<int, TMVValue>>&) override {}
-  void DoDelete() override {}
 
  private:
   int FRecord = 0;
-  TMVValue FValue;
 };
 
 template <class T>
