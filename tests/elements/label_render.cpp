@@ -5,10 +5,11 @@
 
 int Px(int32_t units) { return MulDiv(units, kDpi, 2540); }
 
-TLabelCanvas::TLabelCanvas(const TMVCustomLab& lab)
-    : FImage(BlankImage(Px(lab.Measure().WidthRaw()), Px(lab.Measure().HeightRaw()), kDpi)) {
+TLabelCanvas::TLabelCanvas(const TMVCustomLab& lab, int dpi)
+    : FImage(
+          BlankImage(MulDiv(lab.Measure().WidthRaw(), dpi, 2540), MulDiv(lab.Measure().HeightRaw(), dpi, 2540), dpi)) {
   FPainter = std::make_unique<TMVPainterSurface>(&FImage);
-  FPainter->SetMapping({0, 0}, {2540, 2540}, {0, 0}, {kDpi, kDpi});
+  FPainter->SetMapping({0, 0}, {2540, 2540}, {0, 0}, {dpi, dpi});
   FRecording = std::make_unique<TRecordingSurface>(*FPainter);
 }
 

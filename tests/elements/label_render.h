@@ -17,10 +17,11 @@ inline constexpr int kDpi = 600;
 int Px(int32_t units);
 
 // A white page the size of the document's label, with a surface mapped to
-// label units and a recording surface over it.
+// label units and a recording surface over it; 600 dpi unless a printer's
+// resolution is asked for.
 class TLabelCanvas {
  public:
-  explicit TLabelCanvas(const TMVCustomLab& lab);
+  explicit TLabelCanvas(const TMVCustomLab& lab, int dpi = kDpi);
   ~TLabelCanvas();
   TRecordingSurface& Surface() { return *FRecording; }
   // Ends painting and gives the picture.

@@ -1,6 +1,10 @@
 #include <ZXing/BarcodeFormat.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "barcodes/support/zxing_decode.h"
 #include "elements/element_kinds.h"
 #include "elements/label_render.h"
@@ -134,6 +138,49 @@ TEST_F(PolyTextTest, ApplicationIdentifiersMakeOneSymbol) {
   poly->Draw(again.Surface(), {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftNone);
   EXPECT_EQ(poly->Code(), QStringLiteral("01910ABX"));
   EXPECT_EQ(poly->DText(), QStringLiteral("(01)9(10)ABX"));
+}
+
+// Identifiers and values joined into GS1-128 read back as they were given,
+// whatever the count of digits, with a separator (\035, GS) after every
+// field of variable length that another identifier follows.
+TEST_F(PolyTextTest, Gs1DataReadsBackAtPrinterResolutions) {
+  struct TCase {
+    int Line;
+    TMVBar CodeType;
+    std::vector<std::pair<const char*, const char*>> Parts;  // identifier, value
+    std::string Read;
+  };
+  const TCase cases[] = {
+      {__LINE__, TMVBar::EAN128C, {{"01", "09501101530003"}}, "0109501101530003"},
+      {__LINE__, TMVBar::EAN128C, {{"10", "123"}}, "10123"},
+      {__LINE__, TMVBar::EAN128C, {{"01", "09501101530003"}, {"10", "123"}}, "010950110153000310123"},
+      {__LINE__, TMVBar::EAN128C, {{"10", "123"}, {"17", "261231"}}, "10123\03517261231"},
+      {__LINE__, TMVBar::EAN128C, {{"10", "1234"}, {"21", "56789"}, {"30", "7"}}, "101234\0352156789\035307"},
+      // A part without identifier goes on with the field before it.
+      {__LINE__, TMVBar::EAN128C, {{"01", "0950110153000"}, {"", "3"}}, "0109501101530003"},
+      {__LINE__, TMVBar::EAN128B, {{"10", "AB1"}, {"21", "xy"}}, "10AB1\03521xy"},
+      // Plain Code 128 in set C still gets its leading zero, and no separators.
+      {__LINE__, TMVBar::CODE128C, {{"10", "123"}, {"21", "45"}}, "0101232145"},
+  };
+  lab.Measure().SetRaw(12000, 4000);
+  for (const TCase& c : cases)
+    for (const int dpi : {203, 300}) {
+      const QString where = QStringLiteral("polytext_gs1_%1_%2").arg(c.Line).arg(dpi);
+      SCOPED_TRACE(where.toStdString());
+      poly->ClearElements();
+      poly->SetIsBarcode(true);
+      poly->SetCodeType(c.CodeType);
+      for (const auto& [ia, value] : c.Parts) Part(QLatin1String(value), 2.5f, QLatin1String(ia));
+      TLabelCanvas canvas(lab, dpi);
+      lab.DrawLabel(canvas.Surface(), {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftNone);
+      EXPECT_EQ(poly->Code().toStdString(), c.Read);
+      const QImage image = canvas.Image();
+      const TDecoded decoded = Decode(image);
+      if (!decoded.Ok || decoded.Text != c.Read) SaveTestImage(image, where);
+      ASSERT_TRUE(decoded.Ok);
+      EXPECT_EQ(decoded.Text, c.Read);
+      EXPECT_EQ(decoded.SymbologyIdentifier, c.CodeType == TMVBar::CODE128C ? "]C0" : "]C1");
+    }
 }
 
 TEST_F(PolyTextTest, PartsTakeFieldsWhenPrinting) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "barcodes/bar_factor.h"
+#include "barcodes/encoders/linear/gs1.h"
 #include "barcodes/encoders/linear/linear_encoder.h"
 #include "barcodes/linear_symbol.h"
 #include "barcodes/turned_drawing.h"
@@ -102,8 +103,15 @@ void TMVPolyText::DrawText(TMVSurface& surface, TPoint po, TMVDrawType drawType,
 void TMVPolyText::DrawBarcode(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFillType fill) {
   FCode.clear();
   FDText.clear();
+  // A reader takes whatever follows a field of variable length as more of
+  // its data, up to a separator.
+  const bool gs1 = IsGs1(FCodeType);
+  QString openAi;
   for (const auto& part : DataElements) {
     const QString value = part->Value(drawType, fill);
+    if (gs1 && !part->IA().isEmpty() && !openAi.isEmpty() && !HasPredefinedLength(openAi.toStdString()))
+      FCode += QLatin1Char(kGs1Separator);
+    if (!part->IA().isEmpty()) openAi = part->IA();
     FCode += part->IA() + value;
     FDText += part->IA().isEmpty() ? value : QLatin1Char('(') + part->IA() + QLatin1Char(')') + value;
   }

@@ -65,7 +65,11 @@ const TReadCase kReadCases[] = {
     {__LINE__, TMVBar::CODE128C, "0099887766", true, "0099887766"},
     // GS1-128 with application identifiers: GTIN (01), then batch (10).
     {__LINE__, TMVBar::EAN128C, "0109501101530003", false, "0109501101530003"},
-    {__LINE__, TMVBar::EAN128C, "0109501101530003", true, "001095011015300035"},
+    {__LINE__, TMVBar::EAN128C, "0109501101530003", true, "01095011015300035"},
+    // Odd digit counts keep their identifiers: batch (10) alone, and after
+    // GTIN (01) and expiry (17).
+    {__LINE__, TMVBar::EAN128C, "10123", false, "10123"},
+    {__LINE__, TMVBar::EAN128C, "01095011015300031726123110123", false, "01095011015300031726123110123"},
     {__LINE__, TMVBar::EAN128A, "10ABC", true, "10ABC7"},
     {__LINE__, TMVBar::EAN128B, "10abc-12", false, "10abc-12"},
     {__LINE__, TMVBar::INTER_25, "123456", false, "123456"},

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "barcodes/encoders/linear/gs1.h"
 #include "barcodes/encoders/linear/linear_encoder.h"
 #include "barcodes/linear/linear_image.h"
 #include "barcodes/support/linear_formats.h"
@@ -17,8 +18,6 @@ namespace {
 // The element's default module width (0.30 mm) and ratio (3.00).
 constexpr int32_t kModule = 30;
 constexpr int32_t kFactor = 300;
-
-bool IsGs1(TMVBar t) { return t == TMVBar::EAN128A || t == TMVBar::EAN128B || t == TMVBar::EAN128C; }
 
 // Draws the symbol and reads it back, letting zxing check the characters
 // that the symbology leaves optional.
@@ -96,7 +95,15 @@ const TDecodeCase kDecodeCases[] = {
     {__LINE__, TMVBar::EAN128A, "10ABC", true, "10ABC7"},
     {__LINE__, TMVBar::EAN128B, "10abc-12", false, "10abc-12"},
     {__LINE__, TMVBar::EAN128C, "0109501101530003", false, "0109501101530003"},
-    {__LINE__, TMVBar::EAN128C, "0109501101530003", true, "001095011015300035"},
+    {__LINE__, TMVBar::EAN128C, "0109501101530003", true, "01095011015300035"},
+    // Odd digit counts keep their data: batch (10) 123, then GTIN, expiry
+    // and batch together; the separator \035 (GS) after a batch of odd and of
+    // even length.
+    {__LINE__, TMVBar::EAN128C, "10123", false, "10123"},
+    {__LINE__, TMVBar::EAN128C, "01095011015300031726123110123", false, "01095011015300031726123110123"},
+    {__LINE__, TMVBar::EAN128C, "101\0352145678", false, "101\0352145678"},
+    {__LINE__, TMVBar::EAN128C, "1012\03521456\03530", false, "1012\03521456\03530"},
+    {__LINE__, TMVBar::EAN128B, "10ab\03521cd", false, "10ab\03521cd"},
     {__LINE__, TMVBar::INTER_25, "123456", false, "123456"},
     {__LINE__, TMVBar::INTER_25, "1234567", false, "01234567"},
     {__LINE__, TMVBar::INTER_25, "1234567", true, "12345670"},

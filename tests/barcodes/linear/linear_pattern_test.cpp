@@ -87,6 +87,29 @@ TEST(LinearPattern, WorkedExamples) {
   EXPECT_EQ(BarPattern("012345", TMVBar::CODE128C, true, false).size(), 6u + 3 * 6 + 6 + 7);
 }
 
+// GS1-128 in set C spends no more symbols than its data needs: an unpaired
+// digit costs a switch to set B, and a run met in B pays its odd digit
+// there before switching back. \035 (GS) is the separator, FNC1.
+TEST(LinearPattern, Gs1DigitsStayCompact) {
+  struct TCase {
+    int Line;
+    std::string_view Text;
+    size_t Symbols;  // between start and check: FNC1 and the data
+  };
+  const TCase cases[] = {
+      {__LINE__, "", 1},
+      {__LINE__, "1012", 3},
+      {__LINE__, "10123", 5},             // FNC1 10 12 CodeB 3
+      {__LINE__, "1012\03517261231", 8},  // FNC1 10 12 FNC1 17 26 12 31
+      {__LINE__, "101\03521456", 9},      // FNC1 10 CodeB 1 FNC1 2 CodeC 14 56
+      {__LINE__, "101\0352", 6},          // FNC1 10 CodeB 1 FNC1 2
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Line);
+    EXPECT_EQ(BarPattern(c.Text, TMVBar::EAN128C, true, false).size(), 6 + 6 * c.Symbols + 6 + 7);
+  }
+}
+
 // Guard bars extend below the bars only under a human-readable line.
 TEST(LinearPattern, EanUpcLengthsAndGuards) {
   struct TCase {

@@ -36,7 +36,10 @@ const TCheckCase kCheckCases[] = {
     {__LINE__, TMVBar::CODE128B, "abc", true, "abc"},
     {__LINE__, TMVBar::CODE128C, "12345", true, "012345"},
     {__LINE__, TMVBar::CODE128C, "12345", false, "012345"},
-    {__LINE__, TMVBar::EAN128C, "0109501101530003", true, "001095011015300035"},
+    // GS1-128 keeps an odd count as it is: a zero in front would move its
+    // application identifiers.
+    {__LINE__, TMVBar::EAN128C, "0109501101530003", true, "01095011015300035"},
+    {__LINE__, TMVBar::EAN128C, "10123", false, "10123"},
     {__LINE__, TMVBar::EAN128B, "10AB", true, "10AB9"},
     {__LINE__, TMVBar::INTER_25, "123", true, "1236"},
     {__LINE__, TMVBar::INTER_25, "1234", true, "012348"},
@@ -105,6 +108,12 @@ const TValidityCase kValidityCases[] = {
     {__LINE__, TMVBar::CODE128B, "\xC4", false, false},
     {__LINE__, TMVBar::CODE128C, "123", false, true},
     {__LINE__, TMVBar::EAN128C, "12 3", false, false},
+    // The separator \035 (GS) that ends a field of variable length is GS1
+    // data only.
+    {__LINE__, TMVBar::EAN128C, "10123\03517261231", false, true},
+    {__LINE__, TMVBar::EAN128B, "10ab\03521cd", false, true},
+    {__LINE__, TMVBar::CODE128C, "12\03534", false, false},
+    {__LINE__, TMVBar::CODE128B, "ab\035", false, false},
     {__LINE__, TMVBar::INTER_25, "", true, true},
     {__LINE__, TMVBar::INTER_25, "12-3", false, false},
     {__LINE__, TMVBar::INDUS_25, "1a", false, false},
@@ -136,4 +145,5 @@ TEST(LinearText, Validation) {
   }
   EXPECT_EQ(BarDataProblem("5901234123458", TMVBar::EAN13, false), "wrong check digit");
   EXPECT_EQ(BarDataProblem("12a", TMVBar::MSI, false), "only digits are allowed");
+  EXPECT_EQ(BarDataProblem("10AB", TMVBar::EAN128C, false), "only digits are allowed");
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "barcodes/encoders/linear/gs1.h"
 #include "barcodes/encoders/linear/pattern_writer.h"
 #include "barcodes/encoders/linear/symbologies.h"
 
@@ -23,6 +24,8 @@ constexpr std::array<std::string_view, 107> kCode128Widths = {
     "113141", "114131", "311141", "411131", "211412", "211214", "211232", "2331112",
 };
 
+constexpr int kCodeC = 99;   // in code set B: switch to C
+constexpr int kCodeB = 100;  // in code set C: switch to B
 constexpr int kFnc1 = 102;
 constexpr int kStartA = 103;
 constexpr int kStop = 106;
@@ -41,10 +44,6 @@ int CodeSet(TMVBar codeType) {
   }
 }
 
-bool IsGs1(TMVBar codeType) {
-  return codeType == TMVBar::EAN128A || codeType == TMVBar::EAN128B || codeType == TMVBar::EAN128C;
-}
-
 // Symbol value of c in code set A or B; -1 when the set does not hold it.
 // DEL and the function characters are never taken from data.
 int CharValue(char c, int set) {
@@ -54,9 +53,45 @@ int CharValue(char c, int set) {
   return -1;
 }
 
+int PairValue(char tens, char units) { return 10 * std::max(DigitValue(tens), 0) + std::max(DigitValue(units), 0); }
+
+// GS1 data starting in code set C. Digits go in pairs; a digit left without
+// a partner, before a separator or at the end, goes into code set B rather
+// than gaining a zero, which would shift every application identifier
+// after it. A run of digits met in B gives its odd digit to B first, so
+// that the rest pairs up in C.
+template <class Put>
+void PutGs1Digits(std::string_view text, Put put) {
+  bool inC = true;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == kGs1Separator) {
+      put(kFnc1);
+      ++i;
+      continue;
+    }
+    size_t run = std::min(text.find(kGs1Separator, i), text.size()) - i;
+    if (!inC && run % 2 == 1) {
+      put(std::max(CharValue(text[i++], 1), 0));
+      --run;
+    }
+    for (; run >= 2; run -= 2, i += 2) {
+      if (!inC) put(kCodeC);
+      inC = true;
+      put(PairValue(text[i], text[i + 1]));
+    }
+    if (run == 1) {
+      if (inC) put(kCodeB);
+      inC = false;
+      put(std::max(CharValue(text[i++], 1), 0));
+    }
+  }
+}
+
 }  // namespace
 
 bool Code128Holds(char c, TMVBar codeType) {
+  if (IsGs1(codeType) && c == kGs1Separator) return true;
   const int set = CodeSet(codeType);
   return set == 2 ? DigitValue(c) >= 0 : CharValue(c, set) >= 0;
 }
@@ -72,12 +107,14 @@ std::string Code128Pattern(std::string_view text, TMVBar codeType) {
     widths += kCode128Widths[value];
     sum = (sum + value * position++) % 103;
   };
-  if (IsGs1(codeType)) put(kFnc1);
-  if (set == 2) {
-    for (size_t i = 0; i + 1 < text.size(); i += 2)
-      put(10 * std::max(DigitValue(text[i]), 0) + std::max(DigitValue(text[i + 1]), 0));
+  const bool gs1 = IsGs1(codeType);
+  if (gs1) put(kFnc1);
+  if (gs1 && set == 2) {
+    PutGs1Digits(text, put);
+  } else if (set == 2) {
+    for (size_t i = 0; i + 1 < text.size(); i += 2) put(PairValue(text[i], text[i + 1]));
   } else {
-    for (const char c : text) put(std::max(CharValue(c, set), 0));
+    for (const char c : text) put(gs1 && c == kGs1Separator ? kFnc1 : std::max(CharValue(c, set), 0));
   }
   widths += kCode128Widths[sum];
   widths += kCode128Widths[kStop];

@@ -46,6 +46,8 @@ std::string_view BarDataProblem(std::string_view text, TMVBar codeType, bool che
       return EveryCharacter(
           text, [codeType](char c) { return Code128Holds(c, codeType); }, kNotInCharacterSet);
     case TMVBar::EAN128C:
+      return EveryCharacter(
+          text, [codeType](char c) { return Code128Holds(c, codeType); }, kOnlyDigits);
     case TMVBar::CODE128C:
     case TMVBar::INTER_25:
     case TMVBar::INDUS_25:
@@ -92,8 +94,9 @@ std::string AddCheckDigits(std::string_view text, TMVBar codeType, bool checksum
     default:
       break;
   }
-  // Digit pairs need an even count.
-  const bool paired = codeType == TMVBar::EAN128C || codeType == TMVBar::CODE128C || codeType == TMVBar::INTER_25;
+  // Digit pairs need an even count. GS1-128 finishes an odd count in code
+  // set B instead: a zero in front would change its data.
+  const bool paired = codeType == TMVBar::CODE128C || codeType == TMVBar::INTER_25;
   if (paired && out.size() % 2 == 1) out.insert(out.begin(), '0');
   return out;
 }
