@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "model/custom_lab.h"
 #include "model/mv_error.h"
 
@@ -85,7 +87,7 @@ TEST(Measure, SheetSizesInMillimetresIgnoreTheUnitAndDefaultsAreTheSheet) {
 TEST(BackSurf, UnreadablePictureRaisesClearsTheNameAndKeepsTheStyle) {
   TMVCustomLab lab;
   lab.BackSurf().SetStyleRaw(TMVBackStyle::biGradHor);
-  const QString bad = QStringLiteral(__FILE__);  // exists, but is no picture
+  const QString bad = QCoreApplication::applicationFilePath();  // exists, but is no picture
   try {
     lab.BackSurf().SetFileImage(bad);
     FAIL() << "no error raised";
