@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace {
 constexpr uint16_t kMinSize = 18;
 constexpr uint16_t kMaxSize = 30;
