@@ -7,8 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -28,20 +30,72 @@ class TChosenFile : public TDialogFrontEnd {
 };
 
 // The texts of the message boxes that open while run runs; each is
-// dismissed with its first button as a user would.
-QStringList MessageBoxesDuring(const std::function<void()>& run) {
+// answered by respond, as a user would.
+QStringList MessageBoxesDuring(const std::function<void()>& run, const std::function<void(QMessageBox*)>& respond) {
   QStringList texts;
   QTimer watch;
   watch.setInterval(5);
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       texts << box->text();
-      box->buttons().first()->click();
+      respond(box);
     }
   });
   watch.start();
   run();
   return texts;
+}
+
+void ClickFirstButton(QMessageBox* box) { box->buttons().first()->click(); }
+
+TEST(DialogFrontEnd, QuestionsAnswerWithTheButtonPressed) {
+  struct TCase {
+    int Line;
+    TMVQuestion Buttons;
+    std::function<void(QMessageBox*)> Press;
+    TMVAnswer Expected;
+  };
+  const auto click = [](QMessageBox::StandardButton button) {
+    return [button](QMessageBox* box) { box->button(button)->click(); };
+  };
+  const auto escape = [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); };
+  const TCase cases[] = {
+      {__LINE__, TMVQuestion::qsYesNo, click(QMessageBox::Yes), TMVAnswer::anYes},
+      {__LINE__, TMVQuestion::qsYesNo, click(QMessageBox::No), TMVAnswer::anNo},
+      {__LINE__, TMVQuestion::qsYesNo, escape, TMVAnswer::anNo},
+      {__LINE__, TMVQuestion::qsYesNoCancel, click(QMessageBox::No), TMVAnswer::anNo},
+      {__LINE__, TMVQuestion::qsYesNoCancel, escape, TMVAnswer::anCancel},
+  };
+  TDialogFrontEnd frontEnd(nullptr);
+  for (const TCase& c : cases) {
+    TMVAnswer answer = TMVAnswer::anYes;
+    const QStringList shown =
+        MessageBoxesDuring([&] { answer = frontEnd.Ask(QStringLiteral("Go on?"), c.Buttons); }, c.Press);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Go on?")}) << "line " << c.Line;
+    EXPECT_EQ(answer, c.Expected) << "line " << c.Line;
+  }
+}
+
+TEST(DialogFrontEnd, AQuestionTextIsAnsweredInAnInputBox) {
+  TDialogFrontEnd frontEnd(nullptr);
+  for (const bool accept : {true, false}) {
+    QTimer watch;
+    watch.setInterval(5);
+    QString label;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (!box) return;
+      label = box->windowTitle() + QLatin1Char('|') + box->labelText() + QLatin1Char('|') + box->textValue();
+      box->setTextValue(QStringLiteral("Lisbon"));
+      accept ? box->accept() : box->reject();
+    });
+    watch.start();
+    const std::optional<QString> reply = frontEnd.AnswerQuestion(
+        QStringLiteral("AskText1"), QStringLiteral("WRITE ANSWER TO QUESTION"), QStringLiteral("City?"),
+        QStringLiteral("Paris"));
+    EXPECT_EQ(label, QStringLiteral("WRITE ANSWER TO QUESTION|City?|Paris"));
+    EXPECT_EQ(reply, accept ? std::optional<QString>(QStringLiteral("Lisbon")) : std::nullopt);
+  }
 }
 
 TEST(DialogFrontEnd, ALabelWhoseDataSetIsMissingOpensAndSaysCantOpenDataset) {
@@ -60,7 +114,7 @@ TEST(DialogFrontEnd, ALabelWhoseDataSetIsMissingOpensAndSaysCantOpenDataset) {
   frontEnd->Chosen = file;
   TFMain window(QString(), dir.path(), std::move(frontEnd));
   window.show();
-  const QStringList shown = MessageBoxesDuring([&] { window.FileCommands().FileOpen->trigger(); });
+  const QStringList shown = MessageBoxesDuring([&] { window.FileCommands().FileOpen->trigger(); }, ClickFirstButton);
   EXPECT_EQ(shown, QStringList{QStringLiteral("CAN'T OPEN DATASET")});
   // The label itself is open, without its data.
   EXPECT_EQ(window.FileName(), file);
