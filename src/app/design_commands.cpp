@@ -24,8 +24,7 @@ TDesignCommands::TDesignCommands(const TMVCommandContext& context, QMenu* menu)
     : QObject(context.Window), FContext(context) {
   QAction* confEditor = MakeCommand(kConfEditor, context.Languages(), context.Window);
   menu->addAction(confEditor);
-  connect(confEditor, &QAction::triggered, this,
-          [this] { TFPropEditor(FContext.Editor, FContext.Window).exec(); });
+  connect(confEditor, &QAction::triggered, this, [this] { TFPropEditor(FContext.Editor, FContext.Window).exec(); });
   menu->addSeparator();
   auto* group = new QActionGroup(this);
   for (size_t i = 0; i < FUnits.size(); ++i) {

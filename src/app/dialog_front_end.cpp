@@ -28,8 +28,8 @@ TMVAnswer TDialogFrontEnd::Ask(const QString& text, TMVQuestion buttons) {
   }
 }
 
-std::optional<QString> TDialogFrontEnd::AnswerQuestion(const QString&, const QString& caption,
-                                                       const QString& question, const QString& answer) {
+std::optional<QString> TDialogFrontEnd::AnswerQuestion(const QString&, const QString& caption, const QString& question,
+                                                       const QString& answer) {
   bool ok = false;
   const QString reply = QInputDialog::getText(FParent, caption, question, QLineEdit::Normal, answer, &ok);
   if (!ok) return std::nullopt;

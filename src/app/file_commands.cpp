@@ -45,8 +45,8 @@ QString TFileCommands::WithFile(TMVLangText message, const QString& fileName) co
 
 bool TFileCommands::SaveChangesCheck() {
   if (!FContext.Lab.Modified()) return true;
-  switch (FContext.FrontEnd.Ask(WithFile(TMVLangText::MVMsavechange, FContext.FileName()),
-                                TMVQuestion::qsYesNoCancel)) {
+  switch (
+      FContext.FrontEnd.Ask(WithFile(TMVLangText::MVMsavechange, FContext.FileName()), TMVQuestion::qsYesNoCancel)) {
     case TMVAnswer::anYes:
       return Save();
     case TMVAnswer::anNo:
@@ -65,9 +65,8 @@ void TFileCommands::New() {
 
 void TFileCommands::Open() {
   if (!SaveChangesCheck()) return;
-  const QString fileName =
-      FContext.FrontEnd.ChooseFile(TMVFileChoice::fcOpen, FContext.Session.Environment().Folders().LabelsDir,
-                                   kLabelFilter);
+  const QString fileName = FContext.FrontEnd.ChooseFile(
+      TMVFileChoice::fcOpen, FContext.Session.Environment().Folders().LabelsDir, kLabelFilter);
   if (!fileName.isEmpty()) OpenFile(fileName);
 }
 
@@ -94,9 +93,8 @@ bool TFileCommands::SaveAs() {
                                                   FContext.Session.Environment().Folders().LabelsDir, kLabelFilter);
   if (fileName.isEmpty()) return false;
   if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".eti");
-  if (QFileInfo::exists(fileName) &&
-      FContext.FrontEnd.Ask(WithFile(TMVLangText::MVMoverwrite, fileName), TMVQuestion::qsYesNoCancel) !=
-          TMVAnswer::anYes)
+  if (QFileInfo::exists(fileName) && FContext.FrontEnd.Ask(WithFile(TMVLangText::MVMoverwrite, fileName),
+                                                           TMVQuestion::qsYesNoCancel) != TMVAnswer::anYes)
     return false;
   if (!SaveTo(fileName)) return false;
   FContext.SetFileName(fileName);

@@ -16,8 +16,7 @@ TMVAnswer TCliFrontEnd::Ask(const QString& text, TMVQuestion buttons) {
   return answer;
 }
 
-std::optional<QString> TCliFrontEnd::AnswerQuestion(const QString& id, const QString&, const QString&,
-                                                    const QString&) {
+std::optional<QString> TCliFrontEnd::AnswerQuestion(const QString& id, const QString&, const QString&, const QString&) {
   std::optional<QString> reply;
   // The last --answer for an element wins, as options usually do.
   for (const auto& [question, answer] : FAnswers)

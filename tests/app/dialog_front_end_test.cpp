@@ -1,5 +1,5 @@
-// The designer's front end as the user meets it: what the document and the
-// data raise shows in a message box over the main window.
+// The designer's front end as the user meets it: message boxes, the input
+// box, and what the document and the data raise shown over the main window.
 
 #include "app/dialog_front_end.h"
 
@@ -90,9 +90,9 @@ TEST(DialogFrontEnd, AQuestionTextIsAnsweredInAnInputBox) {
       accept ? box->accept() : box->reject();
     });
     watch.start();
-    const std::optional<QString> reply = frontEnd.AnswerQuestion(
-        QStringLiteral("AskText1"), QStringLiteral("WRITE ANSWER TO QUESTION"), QStringLiteral("City?"),
-        QStringLiteral("Paris"));
+    const std::optional<QString> reply =
+        frontEnd.AnswerQuestion(QStringLiteral("AskText1"), QStringLiteral("WRITE ANSWER TO QUESTION"),
+                                QStringLiteral("City?"), QStringLiteral("Paris"));
     EXPECT_EQ(label, QStringLiteral("WRITE ANSWER TO QUESTION|City?|Paris"));
     EXPECT_EQ(reply, accept ? std::optional<QString>(QStringLiteral("Lisbon")) : std::nullopt);
   }

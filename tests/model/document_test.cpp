@@ -93,7 +93,7 @@ TEST_F(DocumentTest, QuestionsAreAskedBackToFrontThroughTheFrontEnd) {
   };
   lab.AskQuestions();
   EXPECT_EQ(frontEnd.Asked, (QStringList{QStringLiteral("WRITE ANSWER TO QUESTION|skip|kept"),
-                                           QStringLiteral("WRITE ANSWER TO QUESTION|name|old")}));
+                                         QStringLiteral("WRITE ANSWER TO QUESTION|name|old")}));
   EXPECT_EQ(events, (QStringList{QStringLiteral("1 AskText2 kept"), QStringLiteral("2 AskText1 NAME")}));
   EXPECT_EQ(first->Answer, QStringLiteral("NAME!"));
   EXPECT_EQ(second->Answer, QStringLiteral("kept"));
