@@ -20,6 +20,7 @@ TMVElement* TMVCustomEditor::GetSelected(int n) const {
 }
 
 void TMVCustomEditor::RaiseSelectChange() {
+  RefreshAlignLines();
   if (OnSelectChange) OnSelectChange(this);
 }
 
