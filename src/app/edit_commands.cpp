@@ -143,6 +143,8 @@ void TEditCommands::UpdateEnabled() {
 }
 
 void TEditCommands::Undo() {
+  // A drag in progress would go on with elements the step replaces.
+  FContext.Editor.CancelDrag();
   FContext.Lab.Undo();
   // Undoing leaves recording idle; the next change is a step of its own.
   FContext.Lab.SetUnReState(1, 1);
@@ -151,6 +153,7 @@ void TEditCommands::Undo() {
 }
 
 void TEditCommands::Redo() {
+  FContext.Editor.CancelDrag();
   FContext.Lab.Redo();
   FContext.Lab.SetUnReState(1, 1);
   FContext.Editor.UpdateEditor(true);

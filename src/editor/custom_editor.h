@@ -102,6 +102,8 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   bool DeleteFromSelection(TMVElement* element);
   void ClearSelection() override;
   void SetSelect(TMVElement* element);
+  // Adds elements in their order, raising one selection change.
+  void SelectElements(const std::vector<TMVElement*>& elements);
   int GetSelectedCount() const { return static_cast<int>(ElementsSelected.size()); }
   TMVElement* GetSelect() const { return ElementsSelected.empty() ? nullptr : ElementsSelected.front(); }
   // 1-based; nullptr outside 1 ... count.

@@ -96,6 +96,9 @@ void TMVCustomEditor::LabelMouseDown(Qt::MouseButton button, Qt::KeyboardModifie
 
 void TMVCustomEditor::SelectionMouseDown(TPoint pt, bool shift) {
   TMVBackLab& c = *FBackLab;
+  // The handles and the drag mode are those of the selection as last drawn.
+  ComposeFrame();
+  ChooseDragMode();
   if (c.DragMod == TMVDrag::drgMulti && !shift) {
     if (std::ranges::any_of(ElementsSelected, [pt](const TMVElement* e) { return e->PointInObject(pt); })) {
       c.DragType = TMVDragType::dtMulti;
@@ -337,10 +340,7 @@ void TMVCustomEditor::SelectInBand(const TRect& band, bool touching) {
     if (touching ? band.Intersects(b) || inside : inside) hits.push_back(e);
   }
   ClearSelection();
-  if (hits.size() == 1)
-    SetSelect(hits.front());
-  else
-    for (TMVElement* e : hits) AddToSelection(e);
+  SelectElements(hits);
   UpdateEditor(true);
   FBackLab->setFocus();
 }

@@ -64,6 +64,23 @@ void TMVCustomEditor::ClearSelection() {
   RaiseSelectChange();
 }
 
+void TMVCustomEditor::SelectElements(const std::vector<TMVElement*>& elements) {
+  if (elements.size() == 1) {
+    SetSelect(elements.front());
+    return;
+  }
+  // Many at once, as a rubber band selects: one repaint and one event.
+  for (TMVElement* e : elements) {
+    if (!e || e->IsSelected()) continue;
+    e->SetIsSelected(true);
+    ElementsSelected.push_back(e);
+  }
+  FSelectLayout = nullptr;
+  MarkLayers(true, true);
+  ShowSelectionOnRulers();
+  RaiseSelectChange();
+}
+
 void TMVCustomEditor::SetSelect(TMVElement* element) {
   if (!element || !FLab) return;
   for (TMVElement* e : ElementsSelected) e->SetIsSelected(false);
