@@ -6,12 +6,16 @@
 
 #include "data/dm.h"
 #include "model/binding/record_cursor.h"
+#include "model/element.h"
 #include "print/print_job.h"
 
 void TCliFrontEnd::ShowMessage(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 
 TCliSession::TCliSession(const TJobOptions& options) : FOptions(options) {
   FSession.Start(QCoreApplication::applicationDirPath(), options.DataRoot, &FFrontEnd);
+  // A batch job must not quietly run without the data folder it was given.
+  if (!FSession.Environment().Usable())
+    throw std::runtime_error(FSession.Errors().join(QLatin1Char('\n')).toStdString());
   for (const QString& error : FSession.Errors()) FFrontEnd.ShowMessage(error);
   FLab.SetFrontEnd(&FFrontEnd);
   FLab.OnAskText = [this](TMVCustomLab*, int, const QString& id, QString& text) {
@@ -20,7 +24,22 @@ TCliSession::TCliSession(const TJobOptions& options) : FOptions(options) {
   };
 }
 
-void TCliSession::Load(const QString& labelFile) { FLab.LoadLabel(labelFile, false); }
+void TCliSession::Load(const QString& labelFile) {
+  FLab.LoadLabel(labelFile, false);
+  FLabelFile = labelFile;
+}
+
+QStringList TCliSession::Inputs() const {
+  const TMVDataFolders& folders = FSession.Environment().Folders();
+  QStringList files{FLabelFile,        folders.DatabaseFile, folders.ProgramIni,
+                    folders.LabelDefs, FLab.IniTranslate,    FLab.BackSurf().FileImage()};
+  for (int i = 0; i < FLab.ElementCount(); ++i) {
+    const QVariant picture = GetPropValue(*FLab.ElementAt(i), QStringLiteral("FileImage"));
+    if (picture.isValid()) files << picture.toString();
+  }
+  files.removeAll(QString());
+  return files;
+}
 
 void TCliSession::PrepareJob(TMVPrintJob& job) {
   TMVPrintInfo& info = FLab.PrintInfo();

@@ -10,6 +10,7 @@
 
 #include "cli_commands.h"
 #include "cli_session.h"
+#include "output_guard.h"
 #include "page_image.h"
 #include "print/preview_pages.h"
 #include "print/print_job.h"
@@ -32,6 +33,8 @@ std::function<void(int, int)> TerminalProgress() {
 int RunPrint(const TCliArguments& args) {
   TCliSession session(args.Job);
   session.Load(args.LabelFile);
+  if (!args.Output.isEmpty()) CheckOutputFile(args.Output, session.Inputs());
+  if (!args.PngDir.isEmpty()) CheckPageFolder(args.PngDir, session.Inputs());
   TMVPrintJob job(session.Lab());
   session.PrepareJob(job);
   std::unique_ptr<TMVPrinter> printer;
@@ -53,6 +56,7 @@ int RunPrint(const TCliArguments& args) {
 int RunRender(const TCliArguments& args) {
   TCliSession session(args.Job);
   session.Load(args.LabelFile);
+  CheckOutputFile(args.Output, session.Inputs());
   TMVPrintJob job(session.Lab());
   session.PrepareJob(job);
   TMVPreviewPages preview(job);

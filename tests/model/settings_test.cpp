@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "model/custom_lab.h"
 #include "model/mv_error.h"
+#include "support/test_support.h"
 
 TEST(Units, ConversionsRoundHalvesToEvenAndReadBack) {
   struct Case {
@@ -85,7 +88,10 @@ TEST(Measure, SheetSizesInMillimetresIgnoreTheUnitAndDefaultsAreTheSheet) {
 TEST(BackSurf, UnreadablePictureRaisesClearsTheNameAndKeepsTheStyle) {
   TMVCustomLab lab;
   lab.BackSurf().SetStyleRaw(TMVBackStyle::biGradHor);
-  const QString bad = QStringLiteral(__FILE__);  // exists, but is no picture
+  // A file that exists but is no picture, wherever the test runs from.
+  QTemporaryDir dir;
+  const QString bad = dir.filePath(QStringLiteral("notes.png"));
+  WriteFileBytes(bad, "no picture at all");
   try {
     lab.BackSurf().SetFileImage(bad);
     FAIL() << "no error raised";
