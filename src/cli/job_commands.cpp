@@ -59,14 +59,15 @@ int RunRender(const TCliArguments& args) {
   CheckOutputFile(args.Output, session.Inputs());
   TMVPrintJob job(session.Lab());
   session.PrepareJob(job);
+  const int dpi = args.Dpi.value_or(kDefaultDpi);
+  QImage image = PaperImage(session.Lab(), dpi);
   TMVPreviewPages preview(job);
   preview.Prepare(nullptr);
   const auto page = preview.RenderSingle(args.Page);
   if (!page)
     throw std::runtime_error(
         QStringLiteral("The job has no page %1 (it has %2)").arg(args.Page).arg(preview.TotalPages()).toStdString());
-  const int dpi = args.Dpi.value_or(kDefaultDpi);
-  QImage image = PageImage(session.Lab(), *page, dpi);
+  DrawPage(image, *page);
   if (args.LabelOnly) image = image.copy(FirstLabelPixels(session.Lab(), args.Page, dpi));
   SavePng(image, args.Output);
   return 0;

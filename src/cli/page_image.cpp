@@ -13,13 +13,15 @@ namespace {
 int64_t Pixels(int64_t hundredthsOfMm, int dpi) { return std::llround(hundredthsOfMm * dpi / 2540.0); }
 }  // namespace
 
-QImage PageImage(const TMVCustomLab& lab, const TMVPicture& page, int dpi) {
+QImage PaperImage(const TMVCustomLab& lab, int dpi) {
   int64_t width = Pixels(lab.Measure().PaperWidthRaw(), dpi);
   int64_t height = Pixels(lab.Measure().PaperHeightRaw(), dpi);
   if (lab.PrintInfo().Orientation() == 1) std::swap(width, height);
-  QImage image = WhiteImage(width, height, dpi);
+  return WhiteImage(width, height, dpi);
+}
+
+void DrawPage(QImage& image, const TMVPicture& page) {
   TMVPainterSurface(&image).StretchDraw({0, 0, image.width(), image.height()}, page);
-  return image;
 }
 
 QRect FirstLabelPixels(const TMVCustomLab& lab, int pageNo, int dpi) {
