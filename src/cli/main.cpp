@@ -58,7 +58,13 @@ int main(int argc, char** argv) {
     RegisterElementKinds();
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    return Run(ParseArguments(args));
+    const int exit = Run(ParseArguments(args));
+    // What went through stdio (--help, --version) is checked like every output.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      std::fprintf(stderr, "Cannot write the output\n");
+      return kFailed;
+    }
+    return exit;
   } catch (const TUsageError& e) {
     std::fprintf(stderr, "marvik-cli: %s\n%s", e.what(), qPrintable(UsageText()));
     return kBadUsage;
