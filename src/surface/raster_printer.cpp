@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPageSize>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "surface/image_file.h"
@@ -41,11 +42,10 @@ void TMVRasterPrinter::EndDoc() {
 }
 
 void TMVRasterPrinter::RemoveStalePages() const {
-  static const QRegularExpression pageName(QStringLiteral("^page-(\\d{4,})\\.png$"));
-  const QDir folder(FFolder);
-  for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::System | QDir::Hidden)) {
+  static const QRegularExpression pageName(QStringLiteral("^page-(\\d+)\\.png$"));
+  for (const QFileInfo& entry : QDir(FFolder).entryInfoList(QDir::Files | QDir::System | QDir::Hidden)) {
     const QRegularExpressionMatch match = pageName.match(entry.fileName());
-    if (!match.hasMatch() || entry.isDir()) continue;
+    if (!match.hasMatch()) continue;
     bool ok = false;
     const qint64 number = match.captured(1).toLongLong(&ok);
     // A link is removed, never the file it points to.
