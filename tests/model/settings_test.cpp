@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <QCoreApplication>
 
 #include "model/custom_lab.h"
 #include "model/mv_error.h"
-#include "support/test_support.h"
 
 TEST(Units, ConversionsRoundHalvesToEvenAndReadBack) {
   struct Case {
@@ -88,10 +87,7 @@ TEST(Measure, SheetSizesInMillimetresIgnoreTheUnitAndDefaultsAreTheSheet) {
 TEST(BackSurf, UnreadablePictureRaisesClearsTheNameAndKeepsTheStyle) {
   TMVCustomLab lab;
   lab.BackSurf().SetStyleRaw(TMVBackStyle::biGradHor);
-  // A file that exists but is no picture, wherever the test runs from.
-  QTemporaryDir dir;
-  const QString bad = dir.filePath(QStringLiteral("notes.png"));
-  WriteFileBytes(bad, "no picture at all");
+  const QString bad = QCoreApplication::applicationFilePath();  // exists, but is no picture
   try {
     lab.BackSurf().SetFileImage(bad);
     FAIL() << "no error raised";
