@@ -33,7 +33,7 @@ void TMVPicturePages::LabelDrawn(int64_t labelsLeftOnPage) {
   ++FLabelsOnPage;
   // Qt's recording buffer breaks down at 2 GB; the labels drawn so far tell
   // what the rest of the page will take.
-  const int64_t bytes = FPage.Recording().size();
+  const int64_t bytes = FPage.RecordedBytes();
   if (bytes + bytes / FLabelsOnPage * labelsLeftOnPage > FMaxBytes)
     throw EMvError(QStringLiteral("The recording of page %1 would exceed the limit of 1 GB").arg(FPageNo));
 }
