@@ -378,12 +378,14 @@ void TMVPainterSurface::DrawImage(const QRectF& r, const QImage& image) {
     return;
   }
   // The image closes the current vector part and waits beside it, shared.
-  TMVPicture::TPart& part = FRecording->FParts.emplace_back();
+  TMVPicture::TPart part;
   part.Image = image;
   part.Target = r;
   part.Transform = FPainter->worldTransform();
   if (FPainter->hasClipping()) part.Clip = FPainter->clipPath();
+  for (size_t level = 0; level < FStack.size(); ++level) FPainter->restore();
   FPainter->end();
+  FRecording->FParts.push_back(std::move(part));
   FPainter->begin(&FRecording->OpenVector());
   RestorePainterState();
 }
