@@ -11,13 +11,16 @@
 TMVSession::TMVSession(TMVCustomLab& lab) : FLab(lab) {}
 
 TMVSession::~TMVSession() {
-  // The document must not keep pointing at cursors that are about to go.
+  // The document must not keep pointing at cursors that are about to go,
+  // nor at a front end its owner may destroy first.
+  FLab.SetFrontEnd(nullptr);
   FLab.SetCursorSource(nullptr);
   FLab.SetDataSet(nullptr);
   FLab.SetDetail(nullptr);
 }
 
-void TMVSession::Start(const QString& programDir, const QString& dataRoot, TDMUserLink* userLink) {
+void TMVSession::Start(const QString& programDir, const QString& dataRoot, TMVFrontEnd* frontEnd) {
+  FLab.SetFrontEnd(frontEnd);
   FEnvironment.Start(programDir, dataRoot);
   FErrors = FEnvironment.Errors();
   const TMVDataFolders& folders = FEnvironment.Folders();
@@ -27,14 +30,14 @@ void TMVSession::Start(const QString& programDir, const QString& dataRoot, TDMUs
     // A first start leaves a complete "program.ini" behind, as every later one does.
     if (!QFileInfo::exists(folders.ProgramIni) && !FEnvironment.Shutdown())
       FErrors << FEnvironment.Errors().mid(FErrors.size());
-    ConnectCatalogue(userLink);
+    ConnectCatalogue(frontEnd);
     ProvideSheetList();
   }
   PrepareDocument();
 }
 
-void TMVSession::ConnectCatalogue(TDMUserLink* userLink) {
-  FData = std::make_unique<TDM>(FEnvironment.Folders().DataDir, userLink);
+void TMVSession::ConnectCatalogue(TMVFrontEnd* frontEnd) {
+  FData = std::make_unique<TDM>(FEnvironment.Folders().DataDir, frontEnd);
   FData->Texts().ErrorOpenTable = FLanguages.Text(TMVLangText::MVEerroropentable);
   FConnected = FData->ConectaDatosSqlite();
   if (!FConnected) {
