@@ -98,8 +98,8 @@ TEditCommands::TEditCommands(const TMVCommandContext& context, QMenu* editMenu, 
   FSelectionMenu->addActions({Command("EditCut"), Command("EditCopy"), Command("EditEmptyCopy")});
   FSelectionMenu->addSeparator();
   QMenu* align = FSelectionMenu->addMenu(context.Languages().Text(T::MVTmnalignse));
-  align->addActions({Command("EditAlignTop"), Command("EditAlignLeft"), Command("EditAlignRight"),
-                     Command("EditAlignBottom")});
+  align->addActions(
+      {Command("EditAlignTop"), Command("EditAlignLeft"), Command("EditAlignRight"), Command("EditAlignBottom")});
   FPasteMenu = new QMenu(context.Window);
   FPasteMenu->addActions({Command("EditPaste"), Command("EditEmptyCopy")});
 
@@ -132,10 +132,17 @@ void TEditCommands::UpdateEnabled() {
   const bool copied = FContext.Editor.GetElementsCopied();
   for (const auto& [name, action] : FCommands) {
     switch (static_cast<TNeeds>(action->property("needs").toInt())) {
-      case TNeeds::Nothing: break;
-      case TNeeds::One: action->setEnabled(selected >= 1); break;
-      case TNeeds::Two: action->setEnabled(selected >= 2); break;
-      case TNeeds::Copied: action->setEnabled(copied); break;
+      case TNeeds::Nothing:
+        break;
+      case TNeeds::One:
+        action->setEnabled(selected >= 1);
+        break;
+      case TNeeds::Two:
+        action->setEnabled(selected >= 2);
+        break;
+      case TNeeds::Copied:
+        action->setEnabled(copied);
+        break;
     }
   }
   Command("EditUndo")->setEnabled(FContext.Lab.UndoCount() > 0);
@@ -170,8 +177,7 @@ void TEditCommands::Paste() {
 
 void TEditCommands::Delete() {
   if (FContext.Editor.GetSelectedCount() == 0) return;
-  if (FContext.FrontEnd.Ask(FContext.Languages().Text(T::MVMdeleteselection), TMVQuestion::qsYesNo) ==
-      TMVAnswer::anYes)
+  if (FContext.FrontEnd.Ask(FContext.Languages().Text(T::MVMdeleteselection), TMVQuestion::qsYesNo) == TMVAnswer::anYes)
     FContext.Editor.DeleteSelection();
 }
 

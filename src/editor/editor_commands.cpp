@@ -56,11 +56,20 @@ void TMVCustomEditor::AlignPos(TMVAlignPos algPos) {
   const TMVElement* first = GetSelect();
   int32_t pos = -1;
   switch (algPos) {
-    case TMVAlignPos::epFirstLeft: pos = first->P1().x; break;
-    case TMVAlignPos::epFirstTop: pos = first->P1().y; break;
-    case TMVAlignPos::epFirstRight: pos = first->P2().x; break;
-    case TMVAlignPos::epFirstBottom: pos = first->P2().y; break;
-    default: break;
+    case TMVAlignPos::epFirstLeft:
+      pos = first->P1().x;
+      break;
+    case TMVAlignPos::epFirstTop:
+      pos = first->P1().y;
+      break;
+    case TMVAlignPos::epFirstRight:
+      pos = first->P2().x;
+      break;
+    case TMVAlignPos::epFirstBottom:
+      pos = first->P2().y;
+      break;
+    default:
+      break;
   }
   std::vector<TMVElement*> moved = ElementsSelected;
   if (pos >= 0) moved.erase(moved.begin());

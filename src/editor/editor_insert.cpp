@@ -15,11 +15,11 @@
 namespace {
 // The element kind each drawing tool inserts, by the tool's ordinal (the
 // selection and line tools insert none).
-constexpr std::array kToolKinds{
-    TMVEle::deLine,      TMVEle::deRect,   TMVEle::deText,       TMVEle::deBar,      TMVEle::dePoint,
-    TMVEle::deSymbol,    TMVEle::deAddText, TMVEle::deImage,     TMVEle::deParagraph, TMVEle::deTable,
-    TMVEle::deAskText,   TMVEle::dePolyText, TMVEle::deLayout,   TMVEle::dePoint,    TMVEle::dePoint,
-    TMVEle::dePoint,     TMVEle::dePdf417, TMVEle::deDataMatrix, TMVEle::deQRCode};
+constexpr std::array kToolKinds{TMVEle::deLine,      TMVEle::deRect,       TMVEle::deText,    TMVEle::deBar,
+                                TMVEle::dePoint,     TMVEle::deSymbol,     TMVEle::deAddText, TMVEle::deImage,
+                                TMVEle::deParagraph, TMVEle::deTable,      TMVEle::deAskText, TMVEle::dePolyText,
+                                TMVEle::deLayout,    TMVEle::dePoint,      TMVEle::dePoint,   TMVEle::dePoint,
+                                TMVEle::dePdf417,    TMVEle::deDataMatrix, TMVEle::deQRCode};
 static_assert(kToolKinds.size() == static_cast<size_t>(TMVDrawTool::dwQRCode) + 1);
 
 // Tables and layouts are never drawn smaller than this (1/100 mm).

@@ -11,11 +11,16 @@ namespace {
 // The direction of an arrow key, or none.
 TPoint ArrowDirection(int key) {
   switch (key) {
-    case Qt::Key_Left: return {-1, 0};
-    case Qt::Key_Right: return {1, 0};
-    case Qt::Key_Up: return {0, -1};
-    case Qt::Key_Down: return {0, 1};
-    default: return {};
+    case Qt::Key_Left:
+      return {-1, 0};
+    case Qt::Key_Right:
+      return {1, 0};
+    case Qt::Key_Up:
+      return {0, -1};
+    case Qt::Key_Down:
+      return {0, 1};
+    default:
+      return {};
   }
 }
 }  // namespace
@@ -37,8 +42,7 @@ bool TMVCustomEditor::LabelKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     std::vector<TMVElement*> sized;
     for (TMVElement* e : ElementsSelected) {
       const TPoint q = e->P2() + step;
-      if (e->P2().x >= 0 && (step.x >= 0 || q.x > e->P1().x) && (step.y >= 0 || q.y > e->P1().y))
-        sized.push_back(e);
+      if (e->P2().x >= 0 && (step.x >= 0 || q.x > e->P1().x) && (step.y >= 0 || q.y > e->P1().y)) sized.push_back(e);
     }
     if (sized.empty()) return true;
     RecordStep(sized, 0);

@@ -146,7 +146,8 @@ bool TMVCustomEditor::StartSingleDrag(TPoint pt, bool shift) {
       return true;
     }
   if (c.DragMod == TMVDrag::drgLine) {
-    for (const auto& [handle, type] : {std::pair{c.RP1, TMVDragType::dtPoint1}, std::pair{c.RP2, TMVDragType::dtPoint2}})
+    for (const auto& [handle, type] :
+         {std::pair{c.RP1, TMVDragType::dtPoint1}, std::pair{c.RP2, TMVDragType::dtPoint2}})
       if (handle.Contains(pt)) {
         c.DragType = type;
         BeginDrag(pt, pt - TPoint{handle.Left + 3, handle.Top + 3});
@@ -258,12 +259,23 @@ void TMVCustomEditor::ResizeTo(TMVElement& e, TPoint p) {
   TMVBackLab& c = *FBackLab;
   TRect& r = c.RawRect;
   switch (c.DragType) {
-    case TMVDragType::dtMove: r = r.Offset(p.x - r.Left, p.y - r.Top); break;
-    case TMVDragType::dtLeft: r.Left = p.x; break;
-    case TMVDragType::dtRight: r.Right = p.x; break;
-    case TMVDragType::dtTop: r.Top = p.y; break;
-    case TMVDragType::dtBottom: r.Bottom = p.y; break;
-    default: break;
+    case TMVDragType::dtMove:
+      r = r.Offset(p.x - r.Left, p.y - r.Top);
+      break;
+    case TMVDragType::dtLeft:
+      r.Left = p.x;
+      break;
+    case TMVDragType::dtRight:
+      r.Right = p.x;
+      break;
+    case TMVDragType::dtTop:
+      r.Top = p.y;
+      break;
+    case TMVDragType::dtBottom:
+      r.Bottom = p.y;
+      break;
+    default:
+      break;
   }
   TRect b = r.Normalized();
   b.Right = std::max(b.Right, b.Left + kMinBox);

@@ -47,7 +47,8 @@ class EditCommandsTest : public ::testing::Test {
   QWidget* Canvas() { return Editor().BackLab(); }
   QAction* Command(const char* name) { return Window->EditCommands().Command(name); }
   void ClickAt(int32_t x, int32_t y, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::mouseClick(Canvas(), Qt::LeftButton, modifiers, QPoint(Editor().LabelToPixelX(x), Editor().LabelToPixelY(y)));
+    QTest::mouseClick(Canvas(), Qt::LeftButton, modifiers,
+                      QPoint(Editor().LabelToPixelX(x), Editor().LabelToPixelY(y)));
   }
 
   QTemporaryDir Dir;

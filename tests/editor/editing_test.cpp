@@ -18,7 +18,8 @@ class EditingTest : public EditorTest {
 
   // The canvas pixel of a label point in millimetres.
   QPoint Pixel(double xmm, double ymm) const {
-    return {Editor.LabelToPixelX(static_cast<int32_t>(xmm * 100)), Editor.LabelToPixelY(static_cast<int32_t>(ymm * 100))};
+    return {Editor.LabelToPixelX(static_cast<int32_t>(xmm * 100)),
+            Editor.LabelToPixelY(static_cast<int32_t>(ymm * 100))};
   }
   QWidget* Canvas() const { return Editor.BackLab(); }
   void Click(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -19,12 +19,12 @@ TEST(LineToolsTest, ExtendToALine) {
     TMVPoints target, reference, want;
   };
   const Case cases[] = {
-      {__LINE__, L(40, 0, 40, 20), horizontal, L(40, 0, 40, 50)},     // ends above: reaches down
-      {__LINE__, L(40, 70, 40, 90), horizontal, L(40, 50, 40, 90)},   // starts below: reaches up
-      {__LINE__, L(40, 20, 40, 80), horizontal, L(40, 20, 40, 80)},   // crosses already
-      {__LINE__, L(140, 0, 140, 20), horizontal, L(140, 0, 140, 20)}, // beside the reference
+      {__LINE__, L(40, 0, 40, 20), horizontal, L(40, 0, 40, 50)},         // ends above: reaches down
+      {__LINE__, L(40, 70, 40, 90), horizontal, L(40, 50, 40, 90)},       // starts below: reaches up
+      {__LINE__, L(40, 20, 40, 80), horizontal, L(40, 20, 40, 80)},       // crosses already
+      {__LINE__, L(140, 0, 140, 20), horizontal, L(140, 0, 140, 20)},     // beside the reference
       {__LINE__, L(0, 40, 20, 40), L(50, 0, 50, 100), L(0, 40, 50, 40)},  // the same turned
-      {__LINE__, L(0, 0, 20, 20), horizontal, L(0, 0, 20, 20)},       // slanted lines take no part
+      {__LINE__, L(0, 0, 20, 20), horizontal, L(0, 0, 20, 20)},           // slanted lines take no part
   };
   for (const Case& c : cases) ExpectPoints(ExtendToLine(c.target, c.reference), c.want, c.line);
 }
@@ -58,7 +58,7 @@ TEST(LineToolsTest, TrimAtALineAndToARectangle) {
   const Case cases[] = {
       {__LINE__, L(0, 40, 100, 40), {20, 40}, L(50, 40, 100, 40)},  // click left: the left part goes
       {__LINE__, L(0, 40, 100, 40), {80, 40}, L(0, 40, 50, 40)},
-      {__LINE__, L(0, 40, 30, 40), {20, 40}, L(0, 40, 30, 40)},     // does not cross
+      {__LINE__, L(0, 40, 30, 40), {20, 40}, L(0, 40, 30, 40)},         // does not cross
       {__LINE__, L(0, 140, 100, 140), {20, 140}, L(0, 140, 100, 140)},  // passes beyond its end
   };
   for (const Case& c : cases) ExpectPoints(TrimAtLine(c.target, vertical, c.click), c.want, c.line);
