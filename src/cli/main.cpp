@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
   } catch (const TUsageError& e) {
     std::fprintf(stderr, "marvik-cli: %s\n%s", e.what(), qPrintable(UsageText()));
     return kBadUsage;
+  } catch (const TReportedFailure&) {
+    return kFailed;
   } catch (const EMvError& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
     return kFailed;

@@ -8,6 +8,7 @@
 #include "print/sheet_grid.h"
 #include "surface/painter_surface.h"
 #include "surface/picture.h"
+#include "surface/raster_printer.h"
 
 namespace {
 int Pixels(int64_t hundredthsOfMm, int dpi) { return static_cast<int>(std::lround(hundredthsOfMm * dpi / 2540.0)); }
@@ -17,11 +18,7 @@ QImage PageImage(const TMVCustomLab& lab, const TMVPicture& page, int dpi) {
   int width = std::max(1, Pixels(lab.Measure().PaperWidthRaw(), dpi));
   int height = std::max(1, Pixels(lab.Measure().PaperHeightRaw(), dpi));
   if (lab.PrintInfo().Orientation() == 1) std::swap(width, height);
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
-  image.setDotsPerMeterX(dpm);
-  image.setDotsPerMeterY(dpm);
+  QImage image = WhitePage({width, height}, dpi);
   TMVPainterSurface(&image).StretchDraw({0, 0, width, height}, page);
   return image;
 }

@@ -12,6 +12,17 @@ namespace {
 constexpr double kInchesPerMetre = 1000.0 / 25.4;
 }
 
+QImage WhitePage(QSize pixels, int dpi) {
+  QImage page(pixels, QImage::Format_RGB32);
+  if (page.isNull())
+    throw EPrinterError(QStringLiteral("A page of %1 x %2 pixels is too large").arg(pixels.width()).arg(pixels.height()));
+  page.fill(Qt::white);
+  const int dpm = static_cast<int>(dpi * kInchesPerMetre + 0.5);
+  page.setDotsPerMeterX(dpm);
+  page.setDotsPerMeterY(dpm);
+  return page;
+}
+
 TMVRasterPrinter::TMVRasterPrinter(const QString& folder, int dpi)
     : FFolder(folder), FDpi(dpi), FLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()) {}
 
@@ -27,9 +38,11 @@ QString TMVRasterPrinter::PageFile(int page) const {
 
 TMVSurface& TMVRasterPrinter::BeginDoc(const QString& title) {
   Q_UNUSED(title);
-  if (!QDir().mkpath(FFolder)) throw EPrinterError(QStringLiteral("Cannot create folder %1").arg(FFolder));
   FPagesWritten = 0;
-  return StartPage();
+  // The page first: one too large to draw leaves no folder behind.
+  TMVSurface& surface = StartPage();
+  if (!QDir().mkpath(FFolder)) throw EPrinterError(QStringLiteral("Cannot create folder %1").arg(FFolder));
+  return surface;
 }
 
 TMVSurface& TMVRasterPrinter::NewPage() {
@@ -50,11 +63,7 @@ TMVSurface& TMVRasterPrinter::StartPage() {
   if (FLayout.orientation() == QPageLayout::Landscape) mm.transpose();
   const QSize pixels(std::max(1, static_cast<int>(std::lround(mm.width() * FDpi / 25.4))),
                      std::max(1, static_cast<int>(std::lround(mm.height() * FDpi / 25.4))));
-  FPage = QImage(pixels, QImage::Format_RGB32);
-  FPage.fill(Qt::white);
-  const int dpm = static_cast<int>(FDpi * kInchesPerMetre + 0.5);
-  FPage.setDotsPerMeterX(dpm);
-  FPage.setDotsPerMeterY(dpm);
+  FPage = WhitePage(pixels, FDpi);
   FSurface = std::make_unique<TMVPainterSurface>(&FPage);
   return *FSurface;
 }

@@ -12,6 +12,10 @@
 
 class TMVPainterSurface;
 
+// A white page of pixels at dpi; raises EPrinterError naming the size when
+// it is too large to hold in memory.
+QImage WhitePage(QSize pixels, int dpi);
+
 class TMVRasterPrinter final : public TMVLayoutPrinter {
  public:
   TMVRasterPrinter(const QString& folder, int dpi);
