@@ -7,21 +7,49 @@
 #include "cli_commands.h"
 #include "data/dm.h"
 #include "model/binding/record_cursor.h"
+#include "model/element.h"
 #include "print/print_job.h"
 
 void TCliFrontEnd::ShowMessage(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 
-TCliSession::TCliSession(const TJobOptions& options) : FOptions(options) {
-  FSession.Start(QCoreApplication::applicationDirPath(), options.DataRoot, &FFrontEnd);
-  for (const QString& error : FSession.Errors()) FFrontEnd.ShowMessage(error);
-  FLab.SetFrontEnd(&FFrontEnd);
-  FLab.OnAskText = [this](TMVCustomLab*, int, const QString& id, QString& text) {
-    for (const auto& [question, answer] : FOptions.Answers)
-      if (question.compare(id, Qt::CaseInsensitive) == 0) text = answer;
-  };
+TMVAnswer TCliFrontEnd::Ask(const QString& text, TMVQuestion buttons) {
+  const TMVAnswer answer = buttons == TMVQuestion::qsYesNoCancel ? TMVAnswer::anCancel : TMVAnswer::anNo;
+  std::fprintf(stderr, "%s %s\n", qPrintable(text), answer == TMVAnswer::anCancel ? "Cancel" : "No");
+  return answer;
 }
 
-void TCliSession::Load(const QString& labelFile) { FLab.LoadLabel(labelFile, false); }
+std::optional<QString> TCliFrontEnd::AnswerQuestion(const QString& id, const QString&, const QString&, const QString&) {
+  std::optional<QString> reply;
+  // The last --answer for an element wins, as options usually do.
+  for (const auto& [question, answer] : FAnswers)
+    if (question.compare(id, Qt::CaseInsensitive) == 0) reply = answer;
+  return reply;
+}
+
+TCliSession::TCliSession(const TJobOptions& options) : FOptions(options) {
+  FSession.Start(QCoreApplication::applicationDirPath(), options.DataRoot, &FFrontEnd);
+  // A batch job must not quietly run without the data folder it was given.
+  if (!FSession.Environment().Usable())
+    throw std::runtime_error(FSession.Errors().join(QLatin1Char('\n')).toStdString());
+  for (const QString& error : FSession.Errors()) FFrontEnd.ShowError(error);
+}
+
+void TCliSession::Load(const QString& labelFile) {
+  FLab.LoadLabel(labelFile, false);
+  FLabelFile = labelFile;
+}
+
+QStringList TCliSession::Inputs() const {
+  const TMVDataFolders& folders = FSession.Environment().Folders();
+  QStringList files{FLabelFile,        folders.DatabaseFile, folders.ProgramIni,
+                    folders.LabelDefs, FLab.IniTranslate,    FLab.BackSurf().FileImage()};
+  for (int i = 0; i < FLab.ElementCount(); ++i) {
+    const QVariant picture = GetPropValue(*FLab.ElementAt(i), QStringLiteral("FileImage"));
+    if (picture.isValid()) files << picture.toString();
+  }
+  files.removeAll(QString());
+  return files;
+}
 
 void TCliSession::PrepareJob(TMVPrintJob& job) {
   // A job prints all of its data or nothing: a fault the designer only

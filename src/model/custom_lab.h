@@ -114,6 +114,10 @@ class TMVCustomLab {
   TMVCounter* FindCounter(const QString& name) const;
   bool RemoveCounter(TMVCounter* counter);
   void ClearCounters();
+  // An empty label on the current sheet: no elements, counters, data
+  // binding, selection or undo steps, and not modified. A new label and
+  // every load start from here.
+  void Reset();
 
   // Repaint requests from setters, forwarded to the editor.
   void RequestRepaint(int kind, bool redraw, const QString& propName);

@@ -53,12 +53,12 @@ TMVEle MapKind(uint8_t code, int32_t version) {
 }
 
 // Data that cannot be opened costs the data, not the label. error receives
-// the message the user was shown.
+// the message.
 bool Validate(TMVCustomLab& lab, bool full, QString& error) {
   error.clear();
   try {
     return lab.ValidData(full, full);
-  } catch (const EMvError& e) {
+  } catch (const EMvException& e) {
     error = e.Message();
   } catch (const std::exception& e) {
     error = QString::fromStdString(e.what());
@@ -181,7 +181,8 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
   frame.SetRaw(frameStyle, dist1, dist2, radio, r.Length(), frameColor);
 
   lab.ExtractData = r.Bool();
-  // Quietly: the check after the whole label is read reports the same fault.
+  // Quietly: the early check opens the same data sets as the one after the
+  // whole file, which reports the fault once.
   QString ignored;
   if (!preview) Validate(lab, false, ignored);
   TMVPrintInfo& print = lab.PrintInfo();
@@ -211,7 +212,7 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
   try {
     back.LoadImage();
   } catch (const EMvError& error) {
-    if (lab.FrontEnd()) lab.FrontEnd()->ShowMessage(error.Message());
+    if (lab.FrontEnd()) lab.FrontEnd()->ShowError(error.Message());
   }
 }
 
@@ -219,6 +220,6 @@ bool TMVLabelFileReader::ValidateAfterLoad(TMVCustomLab& lab, bool preview, QStr
   error.clear();
   if (preview) return false;
   const bool valid = Validate(lab, true, error);
-  if (!error.isEmpty() && lab.FrontEnd()) lab.FrontEnd()->ShowMessage(error);
+  if (!error.isEmpty() && lab.FrontEnd()) lab.FrontEnd()->ShowError(error);
   return valid;
 }

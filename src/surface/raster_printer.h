@@ -1,8 +1,11 @@
 #pragma once
 
 // A printer that renders every page into an image at a chosen resolution and
-// saves it as "page-0001.png", "page-0002.png", ... in a folder. Only one
-// page is held in memory at a time.
+// saves it as "page-0001.png", "page-0002.png", ... in a folder, each page
+// as many times as the copies. Only one page is held in memory at a time.
+// A finished document leaves just its own pages of that name pattern: a
+// symbolic link in a page's place is replaced, never written through, and
+// older pages beyond the last are removed.
 
 #include <QImage>
 #include <QPageLayout>
@@ -11,10 +14,6 @@
 #include "surface/layout_printer.h"
 
 class TMVPainterSurface;
-
-// A white page of pixels at dpi; raises EPrinterError naming the size when
-// it is too large to hold in memory.
-QImage WhitePage(QSize pixels, int dpi);
 
 class TMVRasterPrinter final : public TMVLayoutPrinter {
  public:
@@ -42,6 +41,7 @@ class TMVRasterPrinter final : public TMVLayoutPrinter {
  private:
   TMVSurface& StartPage();
   void SavePage();
+  void RemoveStalePages() const;
 
   QString FFolder;
   int FDpi;
