@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/label_stream.h"
-#include "surface/arith.h"
+#include "common/arith.h"
 #include "surface/surface.h"
 
 namespace {

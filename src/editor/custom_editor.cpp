@@ -14,7 +14,7 @@
 #include "editor/ruler_control.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
-#include "surface/arith.h"
+#include "common/arith.h"
 
 namespace {
 // The canvas keeps this border inside the scroll box on every side.
@@ -147,7 +147,7 @@ void TMVCustomEditor::RecomputeCanvas() {
   FLeftRuler->SetPosT(-1);
   FTopRuler->ResetFirstPos();
   FLeftRuler->ResetFirstPos();
-  if (FLab) FLab->BackSurf().FNeedPaint = true;
+  FPaintBack = true;
   MarkLayers(true, true);
 }
 
@@ -173,7 +173,7 @@ void TMVCustomEditor::SetColor(TColor value) {
   FBotMargin->SetFillColor(value);
   FRightMargin->SetFillColor(value);
   // Round labels show the editor's colour around the disc.
-  if (FLab) FLab->BackSurf().FNeedPaint = true;
+  FPaintBack = true;
   Paint();
 }
 

@@ -4,7 +4,7 @@
 
 #include "model/custom_lab.h"
 #include "model/label_stream.h"
-#include "surface/arith.h"
+#include "common/arith.h"
 #include "surface/surface.h"
 
 TMVDataText::TMVDataText(TMVCustomLab* owner) : TMVData(owner) { FAlign = TTextAlign::taLeTo; }

@@ -16,6 +16,8 @@
 
 #include "model/back_surf.h"
 #include "model/counter.h"
+#include "model/editor_link.h"
+#include "model/file_version.h"
 #include "model/editor_marks.h"
 #include "model/frame.h"
 #include "model/binding/alias_items.h"
@@ -32,7 +34,6 @@
 
 class TMVCustomLayout;
 class TMVData;
-class TMVEditorLink;
 class TMVElement;
 class TMVFrontEnd;
 class TMVSurface;
@@ -69,7 +70,7 @@ class TMVCustomLab {
 
   bool Modified() const { return FModified; }
   void SetModified(bool modified) { FModified = modified; }
-  int32_t Version() const { return kVersion; }
+  int32_t Version() const { return kLabelFileVersion; }
   int32_t FileVersion() const { return FFileVersion; }
   void SetFileVersionRaw(int32_t v) { FFileVersion = v; }
 
@@ -115,7 +116,7 @@ class TMVCustomLab {
   void ClearCounters();
 
   // Repaint requests from setters, forwarded to the editor.
-  void RequestRepaint(int kind, bool redraw, const QString& propName);
+  void RequestRepaint(TMVRepaintKind kind, bool redraw, const QString& propName);
 
   // Handle and reference marks queued while the editor paints; the editor
   // draws and clears them.
@@ -245,7 +246,6 @@ class TMVCustomLab {
   std::function<void(TMVCustomLab*, const QString& dataSetName)> OnAssignedDataSet;
   std::function<void(TMVCustomLab*, QStringList& fonts)> OnGetFontListEvent;
 
-  static constexpr int32_t kVersion = 2700;
   static constexpr int kUndoRedoCapacity = 200;
 
  protected:
@@ -267,7 +267,7 @@ class TMVCustomLab {
   TMVTitle FTitle;
   TMVPrintInfo FPrintInfo;
   bool FModified = false;
-  int32_t FFileVersion = kVersion;
+  int32_t FFileVersion = kLabelFileVersion;
   int32_t FCountLayouts = 0;
   TMVElement* FSelected = nullptr;
   TMVDrawType FCurDrawType = TMVDrawType::tdLab;

@@ -4,7 +4,7 @@
 
 #include "model/custom_lab.h"
 #include "model/mv_error.h"
-#include "surface/arith.h"
+#include "common/arith.h"
 #include "surface/printer.h"
 
 void AdjustDriver(const TMVCustomLab& lab, TMVPrinter& printer, int copies) {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "model/custom_lab.h"
-#include "surface/arith.h"
+#include "common/arith.h"
 #include "surface/surface.h"
 
 TMVPicturePages::TMVPicturePages(const TMVCustomLab& lab, TSink sink) : FSink(std::move(sink)) {

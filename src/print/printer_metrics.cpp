@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/custom_lab.h"
-#include "surface/arith.h"
+#include "common/arith.h"
 #include "surface/printer.h"
 
 namespace {

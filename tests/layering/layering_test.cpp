@@ -1,0 +1,183 @@
+// The include lines of src/ keep to the layers: a folder includes only its
+// own layer and the layers beneath it. The table below is the one place
+// that says which layer sits on which; a new folder must be entered there.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+// A layer (a folder of src/, by its path) and the layers directly beneath
+// it; it may include every layer reachable downwards. "ui" stands for every
+// ui/ sub-folder (the dialogs of a subsystem), "main" for the files at the
+// top of src/.
+struct TLayer {
+  std::string_view Name;
+  std::array<std::string_view, 3> Below;
+};
+
+constexpr std::array<TLayer, 16> kLayers{{
+    {"common", {}},
+    {"surface", {"common"}},
+    {"platform", {"surface"}},
+    {"model/binding", {"common"}},
+    {"model", {"platform", "model/binding"}},
+    {"barcodes/encoders", {"common"}},
+    {"barcodes", {"model", "barcodes/encoders"}},
+    {"elements", {"barcodes"}},
+    {"data", {"model"}},
+    {"print", {"data"}},
+    {"session", {"data"}},
+    {"editor", {"print"}},
+    {"ui", {"editor", "elements", "session"}},
+    {"app", {"ui"}},
+    {"cli", {"print", "elements", "session"}},
+    {"main", {"app"}},
+}};
+
+const TLayer* FindLayer(std::string_view name) {
+  for (const TLayer& layer : kLayers)
+    if (layer.Name == name) return &layer;
+  return nullptr;
+}
+
+// The layer of a folder given relative to src/ ("" for src/ itself): the
+// longest table entry that is the folder or one of its parents.
+std::optional<std::string> LayerOf(const std::string& folder) {
+  if (folder.empty()) return "main";
+  const fs::path path(folder);
+  for (const fs::path& part : path)
+    if (part == "ui") return "ui";
+  std::optional<std::string> best;
+  for (const TLayer& layer : kLayers) {
+    const std::string name(layer.Name);
+    const bool inside = folder == name || folder.starts_with(name + "/");
+    if (inside && (!best || name.size() > best->size())) best = name;
+  }
+  return best;
+}
+
+bool Reaches(std::string_view from, std::string_view to, std::set<std::string_view>& seen) {
+  if (from == to) return true;
+  if (!seen.insert(from).second) return false;
+  const TLayer* layer = FindLayer(from);
+  if (!layer) return false;
+  for (std::string_view below : layer->Below)
+    if (!below.empty() && Reaches(below, to, seen)) return true;
+  return false;
+}
+
+bool MayInclude(const std::string& fromLayer, const std::string& toLayer) {
+  std::set<std::string_view> seen;
+  return Reaches(fromLayer, toLayer, seen);
+}
+
+// One line per include of `root` (a src/ folder) that crosses the layers
+// the wrong way, or that comes from or goes to a folder of no layer.
+std::vector<std::string> Violations(const fs::path& root) {
+  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  std::vector<std::string> found;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    const fs::path file = entry.path();
+    if (!entry.is_regular_file() || (file.extension() != ".h" && file.extension() != ".cpp")) continue;
+    const fs::path dir = file.parent_path().lexically_relative(root);
+    const std::string from = dir == "." ? std::string() : dir.generic_string();
+    const std::string where = fs::path("src" / file.lexically_relative(root)).generic_string();
+    const std::optional<std::string> fromLayer = LayerOf(from);
+    if (!fromLayer) {
+      found.push_back(where + ": src/" + from + " is in no layer of the table");
+      continue;
+    }
+    std::ifstream in(file);
+    std::string line;
+    std::smatch m;
+    while (std::getline(in, line)) {
+      if (!std::regex_search(line, m, kInclude)) continue;
+      // Paths are written from src/; a bare name is a neighbour in the same folder.
+      const fs::path target = fs::exists(root / m[1].str()) ? fs::path(m[1].str()) : dir / m[1].str();
+      if (!fs::exists(root / target)) continue;  // not a header of the tree
+      const fs::path toDir = target.parent_path().lexically_normal();
+      const std::string to = toDir == "." || toDir.empty() ? std::string() : toDir.generic_string();
+      const std::optional<std::string> toLayer = LayerOf(to);
+      if (!toLayer || !MayInclude(*fromLayer, *toLayer))
+        found.push_back(where + ": includes " + m[1].str() + " (" + *fromLayer + " may not include " +
+                        toLayer.value_or("src/" + to) + ")");
+    }
+  }
+  return found;
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << text;
+}
+}  // namespace
+
+TEST(Layering, EveryIncludeOfTheTreeKeepsToTheLayers) {
+  const std::vector<std::string> violations = Violations(MARVIK_SOURCE_DIR);
+  for (const std::string& v : violations) ADD_FAILURE() << v;
+}
+
+TEST(Layering, LayersIncludeOnlyWhatLiesBeneathThem) {
+  struct Case {
+    int Line;
+    std::string From;
+    std::string To;
+    bool Allowed;
+  };
+  const std::vector<Case> cases{
+      {__LINE__, "model", "surface", true},
+      {__LINE__, "model", "elements", false},
+      {__LINE__, "surface", "model", false},
+      {__LINE__, "barcodes/encoders/qr", "barcodes/encoders/common", true},
+      {__LINE__, "barcodes/encoders/linear", "surface", false},
+      {__LINE__, "barcodes/encoders/linear", "common", true},
+      {__LINE__, "elements/polytext", "barcodes/encoders/linear", true},
+      {__LINE__, "print", "data", true},
+      {__LINE__, "print", "elements", false},
+      {__LINE__, "data", "print", false},
+      {__LINE__, "editor", "model", true},
+      {__LINE__, "editor", "app", false},
+      {__LINE__, "elements/ui", "editor", true},
+      {__LINE__, "editor", "elements/ui", false},
+      {__LINE__, "app", "print/ui", true},
+      {__LINE__, "print/ui", "app", false},
+      {__LINE__, "cli", "session", true},
+      {__LINE__, "cli", "editor", false},
+      {__LINE__, "", "app", true},
+      {__LINE__, "app", "", false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> from = LayerOf(c.From);
+    const std::optional<std::string> to = LayerOf(c.To);
+    ASSERT_TRUE(from && to) << "line " << c.Line;
+    EXPECT_EQ(MayInclude(*from, *to), c.Allowed) << "line " << c.Line << ": " << c.From << " -> " << c.To;
+  }
+  EXPECT_FALSE(LayerOf("tools")) << "a folder outside the table belongs to no layer";
+}
+
+TEST(Layering, WrongWayIncludesAndUnknownFoldersAreReported) {
+  const fs::path root = fs::path(::testing::TempDir()) / "layering_fixture" / "src";
+  fs::remove_all(root);
+  WriteFile(root / "model/document.h", "#include \"surface/surface.h\"\n");
+  WriteFile(root / "model/document.cpp", "#include \"document.h\"\n#include <vector>\n");
+  WriteFile(root / "surface/surface.h", "#pragma once\n");
+  WriteFile(root / "surface/painter.cpp", "  #  include \"model/document.h\"\n#include \"generated.h\"\n");
+  WriteFile(root / "extras/tool.cpp", "#include \"surface/surface.h\"\n");
+  std::vector<std::string> found = Violations(root);
+  std::sort(found.begin(), found.end());
+  ASSERT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
+  EXPECT_EQ(found[0], "src/extras/tool.cpp: src/extras is in no layer of the table");
+  EXPECT_EQ(found[1], "src/surface/painter.cpp: includes model/document.h (surface may not include model)");
+}
