@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -83,10 +82,24 @@ bool MayInclude(const std::string& fromLayer, const std::string& toLayer) {
   return Reaches(fromLayer, toLayer, seen);
 }
 
+// The quoted path of an include line, or nothing.
+std::optional<std::string> IncludedPath(std::string_view line) {
+  constexpr std::string_view kBlanks = " \t";
+  constexpr std::string_view kInclude = "include";
+  size_t i = line.find_first_not_of(kBlanks);
+  if (i == std::string_view::npos || line[i] != '#') return std::nullopt;
+  i = line.find_first_not_of(kBlanks, i + 1);
+  if (i == std::string_view::npos || line.substr(i, kInclude.size()) != kInclude) return std::nullopt;
+  i = line.find_first_not_of(kBlanks, i + kInclude.size());
+  if (i == std::string_view::npos || line[i] != '"') return std::nullopt;
+  const size_t end = line.find('"', i + 1);
+  if (end == std::string_view::npos) return std::nullopt;
+  return std::string(line.substr(i + 1, end - i - 1));
+}
+
 // One line per include of `root` (a src/ folder) that crosses the layers
 // the wrong way, or that comes from or goes to a folder of no layer.
 std::vector<std::string> Violations(const fs::path& root) {
-  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::vector<std::string> found;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     const fs::path file = entry.path();
@@ -101,17 +114,17 @@ std::vector<std::string> Violations(const fs::path& root) {
     }
     std::ifstream in(file);
     std::string line;
-    std::smatch m;
     while (std::getline(in, line)) {
-      if (!std::regex_search(line, m, kInclude)) continue;
+      const std::optional<std::string> included = IncludedPath(line);
+      if (!included) continue;
       // Paths are written from src/; a bare name is a neighbour in the same folder.
-      const fs::path target = fs::exists(root / m[1].str()) ? fs::path(m[1].str()) : dir / m[1].str();
+      const fs::path target = fs::exists(root / *included) ? fs::path(*included) : dir / *included;
       if (!fs::exists(root / target)) continue;  // not a header of the tree
       const fs::path toDir = target.parent_path().lexically_normal();
       const std::string to = toDir == "." || toDir.empty() ? std::string() : toDir.generic_string();
       const std::optional<std::string> toLayer = LayerOf(to);
       if (!toLayer || !MayInclude(*fromLayer, *toLayer))
-        found.push_back(where + ": includes " + m[1].str() + " (" + *fromLayer + " may not include " +
+        found.push_back(where + ": includes " + *included + " (" + *fromLayer + " may not include " +
                         toLayer.value_or("src/" + to) + ")");
     }
   }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "model/custom_lab.h"
 #include "model/mv_error.h"
 
@@ -85,7 +88,13 @@ TEST(Measure, SheetSizesInMillimetresIgnoreTheUnitAndDefaultsAreTheSheet) {
 TEST(BackSurf, UnreadablePictureRaisesClearsTheNameAndKeepsTheStyle) {
   TMVCustomLab lab;
   lab.BackSurf().SetStyleRaw(TMVBackStyle::biGradHor);
-  const QString bad = QStringLiteral(__FILE__);  // exists, but is no picture
+  // A file that exists but is no picture (__FILE__ may be a relative path).
+  QTemporaryDir dir;
+  const QString bad = dir.filePath(QStringLiteral("bad.png"));
+  QFile file(bad);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("no picture");
+  file.close();
   try {
     lab.BackSurf().SetFileImage(bad);
     FAIL() << "no error raised";
