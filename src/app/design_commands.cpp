@@ -4,7 +4,6 @@
 #include <QMenu>
 
 #include "app/command.h"
-#include "app/main_window.h"
 #include "editor/custom_editor.h"
 #include "editor/prop_editor.h"
 #include "model/custom_lab.h"
@@ -21,21 +20,22 @@ constexpr std::array kUnits{TMVUnits::unMM, TMVUnits::unCM, TMVUnits::unINCH};
 constexpr TMVCommandInfo kConfEditor{"ConfEditor", TMVLangText::MVTcfeditor};
 }  // namespace
 
-TDesignCommands::TDesignCommands(TFMain& main, QMenu* menu) : QObject(&main), FMain(main) {
-  QAction* confEditor = MakeCommand(kConfEditor, main.Languages(), &main);
+TDesignCommands::TDesignCommands(const TMVCommandContext& context, QMenu* menu)
+    : QObject(context.Window), FContext(context) {
+  QAction* confEditor = MakeCommand(kConfEditor, context.Languages(), context.Window);
   menu->addAction(confEditor);
-  connect(confEditor, &QAction::triggered, this, [this] { TFPropEditor(FMain.MVEditor(), &FMain).exec(); });
+  connect(confEditor, &QAction::triggered, this, [this] { TFPropEditor(FContext.Editor, FContext.Window).exec(); });
   menu->addSeparator();
   auto* group = new QActionGroup(this);
   for (size_t i = 0; i < FUnits.size(); ++i) {
-    QAction* action = MakeCommand(kUnitCommands[i], main.Languages(), &main);
+    QAction* action = MakeCommand(kUnitCommands[i], context.Languages(), context.Window);
     action->setCheckable(true);
     group->addAction(action);
     menu->addAction(action);
     connect(action, &QAction::triggered, this, [this, i] {
-      FMain.MVLab().SetUnits(kUnits[i]);
-      FMain.MVEditor().UpdateEditor(false);
-      FMain.ShowLabelStatus();
+      FContext.Lab.SetUnits(kUnits[i]);
+      FContext.Editor.UpdateEditor(false);
+      FContext.LabelChanged();
     });
     FUnits[i] = action;
   }
@@ -43,6 +43,6 @@ TDesignCommands::TDesignCommands(TFMain& main, QMenu* menu) : QObject(&main), FM
 }
 
 void TDesignCommands::ShowUnits() {
-  const auto it = std::ranges::find(kUnits, FMain.MVLab().Units());
+  const auto it = std::ranges::find(kUnits, FContext.Lab.Units());
   FUnits[static_cast<size_t>(it - kUnits.begin())]->setChecked(true);
 }

@@ -6,20 +6,21 @@
 #include <QObject>
 #include <array>
 
+#include "app/command_context.h"
+
 class QAction;
 class QMenu;
-class TFMain;
 
 class TDesignCommands : public QObject {
   Q_OBJECT
 
  public:
-  TDesignCommands(TFMain& main, QMenu* menu);
+  TDesignCommands(const TMVCommandContext& context, QMenu* menu);
 
   // Checks the command of the document's unit.
   void ShowUnits();
 
  private:
-  TFMain& FMain;
+  const TMVCommandContext FContext;
   std::array<QAction*, 3> FUnits{};
 };

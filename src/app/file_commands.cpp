@@ -2,14 +2,14 @@
 
 #include <QFileInfo>
 #include <QMenu>
+#include <QWidget>
 
-#include "app/main_prompts.h"
-#include "app/main_window.h"
 #include "app/recent_list.h"
 #include "model/custom_lab.h"
-#include "model/mv_error.h"
+#include "model/front_end.h"
 #include "platform/environment.h"
 #include "platform/language_file.h"
+#include "surface/mv_exception.h"
 
 namespace {
 // The file group: name, caption key and English caption, shortcut.
@@ -22,17 +22,13 @@ constexpr std::array kFileCommands{
 };
 
 const QString kLabelFilter = QStringLiteral("Label file (*.eti)");
-
-// A message with the file name in place of "%s".
-QString WithFile(const TFMain& main, TMVLangText message, const QString& fileName) {
-  return main.Languages().Text(message).replace(QStringLiteral("%s"), fileName);
-}
 }  // namespace
 
-TFileCommands::TFileCommands(TFMain& main, QMenu* menu) : QObject(&main), FMain(main) {
+TFileCommands::TFileCommands(const TMVCommandContext& context, QMenu* menu)
+    : QObject(context.Window), FContext(context) {
   std::array<QAction**, kFileCommands.size()> targets{&FileNew, &FileOpen, &FileSave, &FileSaveAs, &ProgramSalir};
   for (size_t i = 0; i < targets.size(); ++i) {
-    *targets[i] = MakeCommand(kFileCommands[i], main.Languages(), &main);
+    *targets[i] = MakeCommand(kFileCommands[i], context.Languages(), context.Window);
     if (i == targets.size() - 1) menu->addSeparator();
     menu->addAction(*targets[i]);
   }
@@ -40,69 +36,77 @@ TFileCommands::TFileCommands(TFMain& main, QMenu* menu) : QObject(&main), FMain(
   connect(FileOpen, &QAction::triggered, this, &TFileCommands::Open);
   connect(FileSave, &QAction::triggered, this, &TFileCommands::Save);
   connect(FileSaveAs, &QAction::triggered, this, &TFileCommands::SaveAs);
-  connect(ProgramSalir, &QAction::triggered, &main, &QWidget::close);
+  connect(ProgramSalir, &QAction::triggered, context.Window, &QWidget::close);
+}
+
+QString TFileCommands::WithFile(TMVLangText message, const QString& fileName) const {
+  return FContext.Languages().Text(message).replace(QStringLiteral("%s"), fileName);
 }
 
 bool TFileCommands::SaveChangesCheck() {
-  if (!FMain.MVLab().Modified()) return true;
-  switch (FMain.Prompts().AskYesNoCancel(WithFile(FMain, TMVLangText::MVMsavechange, FMain.FileName()))) {
-    case QMessageBox::Yes:
+  if (!FContext.Lab.Modified()) return true;
+  switch (
+      FContext.FrontEnd.Ask(WithFile(TMVLangText::MVMsavechange, FContext.FileName()), TMVQuestion::qsYesNoCancel)) {
+    case TMVAnswer::anYes:
       return Save();
-    case QMessageBox::No:
+    case TMVAnswer::anNo:
       return true;
-    default:
-      return false;
+    case TMVAnswer::anCancel:
+      break;
   }
+  return false;
 }
 
 void TFileCommands::New() {
   if (!SaveChangesCheck()) return;
-  TMVCustomLab& lab = FMain.MVLab();
-  lab.Clear();
-  lab.ClearCounters();
-  lab.ExtractData = false;
-  lab.SetModified(false);
-  FMain.SetFileName(FMain.UntitledName());
+  FContext.Lab.Reset();
+  FContext.SetFileName(FContext.UntitledName());
 }
 
 void TFileCommands::Open() {
   if (!SaveChangesCheck()) return;
-  const QString fileName = FMain.Prompts().OpenFileName(FMain.Environment().Folders().LabelsDir, kLabelFilter);
-  if (fileName.isEmpty()) return;
+  const QString fileName = FContext.FrontEnd.ChooseFile(
+      TMVFileChoice::fcOpen, FContext.Session.Environment().Folders().LabelsDir, kLabelFilter);
+  if (!fileName.isEmpty()) OpenFile(fileName);
+}
+
+bool TFileCommands::OpenFile(const QString& fileName) {
   try {
-    FMain.MVLab().LoadLabel(fileName, false);
-  } catch (const EMvError& e) {
+    FContext.Lab.LoadLabel(fileName, false);
+  } catch (const EMvException& e) {
     // The label being edited is kept.
-    FMain.Prompts().ShowError(e.Message());
-    return;
+    FContext.FrontEnd.ShowError(e.Message());
+    return false;
   }
-  FMain.SetFileName(fileName);
-  PutFirstInRecentList(FMain.Environment().Options().Mru, fileName);
+  FContext.SetFileName(fileName);
+  PutFirstInRecentList(FContext.Session.Environment().Options().Mru, fileName);
+  return true;
 }
 
 bool TFileCommands::Save() {
-  if (FMain.FileName() == FMain.UntitledName()) return SaveAs();
-  return SaveTo(FMain.FileName());
+  if (FContext.FileName() == FContext.UntitledName()) return SaveAs();
+  return SaveTo(FContext.FileName());
 }
 
 bool TFileCommands::SaveAs() {
-  QString fileName = FMain.Prompts().SaveFileName(FMain.Environment().Folders().LabelsDir, kLabelFilter);
+  QString fileName = FContext.FrontEnd.ChooseFile(TMVFileChoice::fcSave,
+                                                  FContext.Session.Environment().Folders().LabelsDir, kLabelFilter);
   if (fileName.isEmpty()) return false;
   if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".eti");
-  if (QFileInfo::exists(fileName) &&
-      FMain.Prompts().AskYesNoCancel(WithFile(FMain, TMVLangText::MVMoverwrite, fileName)) != QMessageBox::Yes)
+  if (QFileInfo::exists(fileName) && FContext.FrontEnd.Ask(WithFile(TMVLangText::MVMoverwrite, fileName),
+                                                           TMVQuestion::qsYesNoCancel) != TMVAnswer::anYes)
     return false;
   if (!SaveTo(fileName)) return false;
-  FMain.SetFileName(fileName);
-  PutFirstInRecentList(FMain.Environment().Options().Mru, fileName);
+  FContext.SetFileName(fileName);
+  PutFirstInRecentList(FContext.Session.Environment().Options().Mru, fileName);
   return true;
 }
 
 bool TFileCommands::SaveTo(const QString& fileName) {
   try {
-    FMain.MVLab().SaveLabel(fileName);
-  } catch (const EMvError& e) {
-    FMain.Prompts().ShowError(e.Message());
+    FContext.Lab.SaveLabel(fileName);
+  } catch (const EMvException& e) {
+    FContext.FrontEnd.ShowError(e.Message());
     return false;
   }
   return true;

@@ -4,18 +4,17 @@
 // and the save-changes question they share with closing the window.
 
 #include <QObject>
-#include <array>
 
 #include "app/command.h"
+#include "app/command_context.h"
 
 class QMenu;
-class TFMain;
 
 class TFileCommands : public QObject {
   Q_OBJECT
 
  public:
-  TFileCommands(TFMain& main, QMenu* menu);
+  TFileCommands(const TMVCommandContext& context, QMenu* menu);
 
   QAction* FileNew = nullptr;
   QAction* FileOpen = nullptr;
@@ -30,9 +29,14 @@ class TFileCommands : public QObject {
   bool SaveAs();
   void New();
   void Open();
+  // Loads fileName in place of the current label; false (the label kept,
+  // the error shown) when it cannot be read.
+  bool OpenFile(const QString& fileName);
 
  private:
   bool SaveTo(const QString& fileName);
+  // The message with the file name in place of "%s".
+  QString WithFile(TMVLangText message, const QString& fileName) const;
 
-  TFMain& FMain;
+  const TMVCommandContext FContext;
 };

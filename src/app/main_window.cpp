@@ -10,8 +10,8 @@
 #include <QToolButton>
 
 #include "app/design_commands.h"
+#include "app/dialog_front_end.h"
 #include "app/file_commands.h"
-#include "app/main_prompts.h"
 #include "app/status_panels.h"
 #include "app/zoom_commands.h"
 #include "editor/custom_editor.h"
@@ -24,12 +24,12 @@ constexpr double kGridStep = 10.0;
 constexpr uint16_t kRulerSize = 22;
 }  // namespace
 
-TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_ptr<TFMainPrompts> prompts)
-    : FPrompts(prompts ? std::move(prompts) : std::make_unique<TDialogPrompts>(this)),
+TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_ptr<TMVFrontEnd> frontEnd)
+    : FFrontEnd(frontEnd ? std::move(frontEnd) : std::make_unique<TDialogFrontEnd>(this)),
       FLab(std::make_unique<TMVCustomLab>()),
       FSession(std::make_unique<TMVSession>(*FLab)) {
   resize(1024, 720);
-  FSession->Start(programDir, dataRoot, FPrompts.get());
+  FSession->Start(programDir, dataRoot, FFrontEnd.get());
   const TMVLanguages& languages = FSession->Languages();
 
   FSplitter = new QSplitter(Qt::Horizontal, this);
@@ -57,9 +57,17 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   QMenu* fileMenu = menuBar()->addMenu(QLatin1String(kProgramTitle));
   QMenu* viewMenu = menuBar()->addMenu(languages.Text(TMVLangText::MVAView));
   QMenu* designMenu = menuBar()->addMenu(languages.Text(TMVLangText::MVADesign));
-  FFileCommands = new TFileCommands(*this, fileMenu);
-  FZoomCommands = new TZoomCommands(*this, viewMenu);
-  FDesignCommands = new TDesignCommands(*this, designMenu);
+  const TMVCommandContext context{*FLab,
+                                  *FEditor,
+                                  *FSession,
+                                  *FFrontEnd,
+                                  this,
+                                  [this] { return FFileName; },
+                                  [this](const QString& fileName) { SetFileName(fileName); },
+                                  [this] { ShowLabelStatus(); }};
+  FFileCommands = new TFileCommands(context, fileMenu);
+  FZoomCommands = new TZoomCommands(context, viewMenu);
+  FDesignCommands = new TDesignCommands(context, designMenu);
   QToolBar* ribbon = addToolBar(languages.Text(TMVLangText::MVAInsert));
   ribbon->setObjectName(QStringLiteral("Ribbon"));
   ribbon->setMovable(false);
@@ -68,7 +76,7 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   ribbon->addWidget(FZoomCommands->ZoomAction());
 
   ApplyOptions();
-  SetFileName(UntitledName());
+  SetFileName(context.UntitledName());
   if (!FSession->Errors().isEmpty()) QTimer::singleShot(0, this, &TFMain::ShowStartupProblems);
 }
 
@@ -90,8 +98,6 @@ void TFMain::ApplyOptions() {
   FEditor->Rulers().SetSizeColor(options.ShowObjectColor);
 }
 
-QString TFMain::UntitledName() const { return Languages().Text(TMVLangText::MVTfountitled); }
-
 void TFMain::SetFileName(const QString& fileName) {
   FFileName = fileName;
   setWindowTitle(QStringLiteral("%1 - %2").arg(QLatin1String(kProgramTitle), QFileInfo(fileName).fileName()));
@@ -110,4 +116,4 @@ void TFMain::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void TFMain::ShowStartupProblems() { FPrompts->ShowError(FSession->Errors().join(QLatin1Char('\n'))); }
+void TFMain::ShowStartupProblems() { FFrontEnd->ShowError(FSession->Errors().join(QLatin1Char('\n'))); }

@@ -10,7 +10,7 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "app/main_prompts.h"
+#include "model/front_end.h"
 #include "session/session.h"
 
 class QSplitter;
@@ -25,17 +25,18 @@ class TFMain : public QMainWindow {
   Q_OBJECT
 
  public:
-  // dataRoot empty: the per-user data folder. prompts: who answers the
-  // commands' questions; dialogs when none is given.
+  // dataRoot empty: the per-user data folder. frontEnd: who shows the
+  // messages and answers the questions of the document, the data and the
+  // commands; message boxes and dialogs when none is given.
   explicit TFMain(const QString& programDir, const QString& dataRoot = QString(),
-                  std::unique_ptr<TFMainPrompts> prompts = nullptr);
+                  std::unique_ptr<TMVFrontEnd> frontEnd = nullptr);
   ~TFMain() override;
 
   TMVCustomLab& MVLab() { return *FLab; }
   TMVEditor& MVEditor() { return *FEditor; }
   TMVSession& Session() { return *FSession; }
   TMVEnvironment& Environment() { return FSession->Environment(); }
-  TFMainPrompts& Prompts() { return *FPrompts; }
+  TMVFrontEnd& FrontEnd() { return *FFrontEnd; }
   TStatusPanels& Status() { return *FStatus; }
   TFileCommands& FileCommands() { return *FFileCommands; }
   const TMVLanguages& Languages() const { return FSession->Languages(); }
@@ -43,7 +44,6 @@ class TFMain : public QMainWindow {
   // The current label file, or the untitled name for a label never saved.
   const QString& FileName() const { return FFileName; }
   void SetFileName(const QString& fileName);
-  QString UntitledName() const;
   // Status bar panels of the label's name and size, and the unit commands.
   void ShowLabelStatus();
 
@@ -54,7 +54,7 @@ class TFMain : public QMainWindow {
   void ShowStartupProblems();
   void ApplyOptions();
 
-  std::unique_ptr<TFMainPrompts> FPrompts;
+  std::unique_ptr<TMVFrontEnd> FFrontEnd;
   std::unique_ptr<TMVCustomLab> FLab;
   std::unique_ptr<TMVSession> FSession;
   std::unique_ptr<TStatusPanels> FStatus;

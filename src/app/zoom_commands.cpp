@@ -5,7 +5,6 @@
 #include <QToolButton>
 
 #include "app/command.h"
-#include "app/main_window.h"
 #include "editor/custom_editor.h"
 
 namespace {
@@ -29,20 +28,21 @@ constexpr std::array<TMVCommandInfo, 15> kZoomCommands{{
 }};
 }  // namespace
 
-TZoomCommands::TZoomCommands(TFMain& main, QMenu* menu) : QObject(&main), FMain(main) {
+TZoomCommands::TZoomCommands(const TMVCommandContext& context, QMenu* menu)
+    : QObject(context.Window), FContext(context) {
   auto* group = new QActionGroup(this);
   for (size_t i = 0; i < FCommands.size(); ++i) {
-    QAction* action = MakeCommand(kZoomCommands[i], main.Languages(), &main);
+    QAction* action = MakeCommand(kZoomCommands[i], context.Languages(), context.Window);
     action->setCheckable(true);
     group->addAction(action);
     menu->addAction(action);
     connect(action, &QAction::triggered, this, [this, i] {
-      FMain.MVEditor().SetZoom(static_cast<TMVZoom>(i));
+      FContext.Editor.SetZoom(static_cast<TMVZoom>(i));
       ShowZoom();
     });
     FCommands[i] = action;
   }
-  FZoomAction = new QToolButton(&main);
+  FZoomAction = new QToolButton(context.Window);
   FZoomAction->setObjectName(QStringLiteral("ZoomAction"));
   FZoomAction->setMenu(menu);
   FZoomAction->setPopupMode(QToolButton::InstantPopup);
@@ -50,7 +50,7 @@ TZoomCommands::TZoomCommands(TFMain& main, QMenu* menu) : QObject(&main), FMain(
 }
 
 void TZoomCommands::ShowZoom() {
-  QAction* current = FCommands[static_cast<size_t>(FMain.MVEditor().Zoom())];
+  QAction* current = FCommands[static_cast<size_t>(FContext.Editor.Zoom())];
   current->setChecked(true);
   FZoomAction->setText(current->text());
 }

@@ -6,16 +6,17 @@
 #include <QObject>
 #include <array>
 
+#include "app/command_context.h"
+
 class QAction;
 class QMenu;
 class QToolButton;
-class TFMain;
 
 class TZoomCommands : public QObject {
   Q_OBJECT
 
  public:
-  TZoomCommands(TFMain& main, QMenu* menu);
+  TZoomCommands(const TMVCommandContext& context, QMenu* menu);
 
   // The drop-down of the tool bar (ZoomAction).
   QToolButton* ZoomAction() const { return FZoomAction; }
@@ -23,7 +24,7 @@ class TZoomCommands : public QObject {
   void ShowZoom();
 
  private:
-  TFMain& FMain;
+  const TMVCommandContext FContext;
   std::array<QAction*, 15> FCommands{};
   QToolButton* FZoomAction = nullptr;
 };

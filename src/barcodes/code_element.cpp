@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "barcodes/turned_drawing.h"
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/editor_link.h"
 #include "platform/code_page.h"
-#include "common/arith.h"
 #include "surface/surface.h"
 
 namespace {
@@ -37,7 +37,7 @@ void TMVCodeElement::DrawInvalid(TMVSurface& surface, TPoint po, TMVDrawType dra
   size.cx = kInvalidWidth;
   const TPoint xy = Offset(FP1, po);
   DrawInvalidMark(surface, {xy.x, xy.y, Coord(int64_t{xy.x} + size.cx), Coord(int64_t{xy.y} + size.cy)},
-                 {clRed, 10, TPenStyle::psDot}, false);
+                  {clRed, 10, TPenStyle::psDot}, false);
   StoreFrame(surface, drawType, size);
 }
 

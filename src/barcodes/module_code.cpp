@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/label_stream.h"
 #include "common/arith.h"
+#include "model/label_stream.h"
 #include "surface/surface.h"
 
 namespace {

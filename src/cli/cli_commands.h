@@ -1,7 +1,7 @@
 #pragma once
 
 // The commands of marvik-cli. Each returns the exit code; errors are raised
-// (EMvError for label and data errors, EPrinterError, TUsageError,
+// (EMvException for label, data and printer errors, TUsageError,
 // std::runtime_error for output that cannot be written).
 
 #include <functional>

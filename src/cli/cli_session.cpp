@@ -10,14 +10,23 @@
 
 void TCliFrontEnd::ShowMessage(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 
+TMVAnswer TCliFrontEnd::Ask(const QString& text, TMVQuestion buttons) {
+  const TMVAnswer answer = buttons == TMVQuestion::qsYesNoCancel ? TMVAnswer::anCancel : TMVAnswer::anNo;
+  std::fprintf(stderr, "%s %s\n", qPrintable(text), answer == TMVAnswer::anCancel ? "Cancel" : "No");
+  return answer;
+}
+
+std::optional<QString> TCliFrontEnd::AnswerQuestion(const QString& id, const QString&, const QString&, const QString&) {
+  std::optional<QString> reply;
+  // The last --answer for an element wins, as options usually do.
+  for (const auto& [question, answer] : FAnswers)
+    if (question.compare(id, Qt::CaseInsensitive) == 0) reply = answer;
+  return reply;
+}
+
 TCliSession::TCliSession(const TJobOptions& options) : FOptions(options) {
   FSession.Start(QCoreApplication::applicationDirPath(), options.DataRoot, &FFrontEnd);
-  for (const QString& error : FSession.Errors()) FFrontEnd.ShowMessage(error);
-  FLab.SetFrontEnd(&FFrontEnd);
-  FLab.OnAskText = [this](TMVCustomLab*, int, const QString& id, QString& text) {
-    for (const auto& [question, answer] : FOptions.Answers)
-      if (question.compare(id, Qt::CaseInsensitive) == 0) text = answer;
-  };
+  for (const QString& error : FSession.Errors()) FFrontEnd.ShowError(error);
 }
 
 void TCliSession::Load(const QString& labelFile) { FLab.LoadLabel(labelFile, false); }

@@ -6,21 +6,28 @@
 // opens it for editing.
 
 #include "cli_arguments.h"
-#include "data/dm_user_link.h"
 #include "model/custom_lab.h"
 #include "model/front_end.h"
 #include "session/session.h"
 
 class TMVPrintJob;
 
-// Answers nothing itself: a question keeps its stored answer unless an
-// --answer names its element. Messages go to stderr.
-class TCliFrontEnd final : public TMVFrontEnd, public TDMUserLink {
+// Nobody sits at the command line: messages and errors go to stderr, a
+// question text takes the --answer that names its element (or keeps its
+// stored answer), every confirmation is answered No (Cancel where offered)
+// and no file is chosen.
+class TCliFrontEnd final : public TMVFrontEnd {
  public:
-  std::optional<QString> InputText(const QString&, const QString&, const QString&) override { return std::nullopt; }
-  QString ChoosePictureFile(const QString&) override { return {}; }
+  explicit TCliFrontEnd(const QList<QPair<QString, QString>>& answers) : FAnswers(answers) {}
   void ShowMessage(const QString& text) override;
-  bool Confirm(const QString&) override { return false; }
+  void ShowError(const QString& text) override { ShowMessage(text); }
+  TMVAnswer Ask(const QString& text, TMVQuestion buttons) override;
+  std::optional<QString> AnswerQuestion(const QString& id, const QString& caption, const QString& question,
+                                        const QString& answer) override;
+  QString ChooseFile(TMVFileChoice, const QString&, const QString&) override { return {}; }
+
+ private:
+  const QList<QPair<QString, QString>>& FAnswers;
 };
 
 class TCliSession {
@@ -37,7 +44,7 @@ class TCliSession {
 
  private:
   TJobOptions FOptions;
-  TCliFrontEnd FFrontEnd;
+  TCliFrontEnd FFrontEnd{FOptions.Answers};
   TMVCustomLab FLab;  // before the session, which lets go of it first
   TMVSession FSession{FLab};
 };

@@ -9,8 +9,8 @@
 #include "cli_arguments.h"
 #include "cli_commands.h"
 #include "elements/element_kinds.h"
-#include "model/mv_error.h"
 #include "platform/version.h"
+#include "surface/mv_exception.h"
 
 namespace {
 // Exit codes: what went wrong for scripts that call us.
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   } catch (const TUsageError& e) {
     std::fprintf(stderr, "marvik-cli: %s\n%s", e.what(), qPrintable(UsageText()));
     return kBadUsage;
-  } catch (const EMvError& e) {
+  } catch (const EMvException& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
     return kFailed;
   } catch (const std::exception& e) {

@@ -4,11 +4,11 @@
 #include <QFileInfo>
 
 #include "data/catalogue_schema.h"
-#include "data/dm_user_link.h"
 #include "data/filter_text.h"
 #include "model/binding/data_error.h"
+#include "model/front_end.h"
 
-TDM::TDM(QString dataDir, TDMUserLink* userLink) : FDataDir(std::move(dataDir)), FUserLink(userLink) {}
+TDM::TDM(QString dataDir, TMVFrontEnd* frontEnd) : FDataDir(std::move(dataDir)), FFrontEnd(frontEnd) {}
 
 TDM::~TDM() {
   FTables.clear();
@@ -18,7 +18,7 @@ TDM::~TDM() {
 QString TDM::DatabaseFile() const { return QDir(FDataDir).filePath(QStringLiteral("marvik_data.db")); }
 
 void TDM::Show(const QString& text) {
-  if (FUserLink) FUserLink->ShowMessage(text);
+  if (FFrontEnd) FFrontEnd->ShowError(text);
 }
 
 bool TDM::ConectaDatosSqlite() {
@@ -50,7 +50,8 @@ int TDM::LookupKey(const QString& sql, const std::vector<TMVValue>& params) {
     const TMVValue key = FConnect.QueryValue(sql, params);
     const qint64* id = std::get_if<qint64>(&key);
     return id ? static_cast<int>(*id) : 0;
-  } catch (const EMvDataError&) {
+  } catch (const EMvDataError& e) {
+    Show(e.Message());
     return 0;
   }
 }
@@ -69,8 +70,9 @@ void TDM::GetDetailId(int MasterId, int& DetailId, QString& DetailName) {
     if (!query.Step()) return;
     DetailId = static_cast<int>(query.Integer(0));
     DetailName = query.Text(1);
-  } catch (const EMvDataError&) {
+  } catch (const EMvDataError& e) {
     DetailId = 0;
+    Show(e.Message());
   }
 }
 

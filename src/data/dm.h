@@ -14,7 +14,7 @@
 #include "model/binding/cursor_source.h"
 #include "model/binding/dataset_items.h"
 
-class TDMUserLink;
+class TMVFrontEnd;
 
 // One master table of the list GetTableNames fills.
 struct TTableID {
@@ -43,7 +43,8 @@ struct TDMTexts {
 
 class TDM : public TMVCursorSource {
  public:
-  explicit TDM(QString dataDir = QString(), TDMUserLink* userLink = nullptr);
+  // frontEnd shows the errors of database statements (may be nullptr).
+  explicit TDM(QString dataDir = QString(), TMVFrontEnd* frontEnd = nullptr);
   ~TDM() override;
   TDM(const TDM&) = delete;
   TDM& operator=(const TDM&) = delete;
@@ -51,7 +52,7 @@ class TDM : public TMVCursorSource {
   void SetDataDir(const QString& dataDir) { FDataDir = dataDir; }
   // The data folder followed by "marvik_data.db".
   QString DatabaseFile() const;
-  void SetUserLink(TDMUserLink* userLink) { FUserLink = userLink; }
+  void SetFrontEnd(TMVFrontEnd* frontEnd) { FFrontEnd = frontEnd; }
   TDMTexts& Texts() { return FTexts; }
   // The locale date-time filter values are read with (the system's by default).
   void SetLocale(const QLocale& locale) { FLocale = locale; }
@@ -65,7 +66,8 @@ class TDM : public TMVCursorSource {
   // "VACUUM"; a failure shows the database's own message.
   bool CompactaDatos();
 
-  // Lookups answer 0 or empty text when nothing is found; none raises.
+  // Lookups answer 0 or empty text when nothing is found; none raises, a
+  // failed statement is shown and answers the same.
   int GetTableID(const QString& TableName);
   void GetDetailId(int MasterId, int& DetailId, QString& DetailName);
   int GetFieldID(const QString& FieldName, int Id_table);
@@ -111,7 +113,7 @@ class TDM : public TMVCursorSource {
   void Show(const QString& text);
 
   QString FDataDir;
-  TDMUserLink* FUserLink;
+  TMVFrontEnd* FFrontEnd;
   TDMTexts FTexts;
   QLocale FLocale = QLocale::system();
   TMVSqliteDatabase FConnect;  // declared first: the cursors go before it

@@ -1,7 +1,6 @@
 // Loading the catalogue: the table cursors and the document's data sets.
 
 #include "data/dm.h"
-#include "data/dm_user_link.h"
 #include "model/binding/data_error.h"
 #include "model/binding/field_type.h"
 
@@ -106,7 +105,8 @@ void TDM::GetTableNames(std::vector<TTableNameItem>& Items) {
         entry.Table.UserDetail = details.Text(3);
       }
     }
-  } catch (const EMvDataError&) {
+  } catch (const EMvDataError& e) {
     // An unreadable catalogue lists what was read so far.
+    Show(e.Message());
   }
 }

@@ -5,8 +5,7 @@
 
 #include "editor/custom_editor.h"
 
-TMVBackLab::TMVBackLab(TMVCustomEditor* editor, QWidget* parent)
-    : QWidget(parent), FEditor(editor) {
+TMVBackLab::TMVBackLab(TMVCustomEditor* editor, QWidget* parent) : QWidget(parent), FEditor(editor) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   SetCanvasSize({300, 200});

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/arith.h"
 #include "editor/back_lab.h"
 #include "editor/canvas_geometry.h"
 #include "editor/cursors.h"
@@ -14,7 +15,6 @@
 #include "editor/ruler_control.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
-#include "common/arith.h"
 
 namespace {
 // The canvas keeps this border inside the scroll box on every side.
@@ -36,7 +36,7 @@ static_assert(kToolCursors.size() == static_cast<size_t>(TMVDrawTool::dwQRCode) 
 }  // namespace
 
 TMVCustomEditor::TMVCustomEditor(QWidget* parent)
-    : QFrame(parent), FDPIX(ScreenDpi(true)), FDPIY(ScreenDpi(false)), FRulers(this, FDPIX, FDPIY), FGrid(this) {
+    : QFrame(parent), FDPIX(ScreenDpi(true)), FDPIY(ScreenDpi(false)), FRulers(FDPIX, FDPIY) {
   setFrameShape(QFrame::NoFrame);
   FTopRuler = new TMVTopRuler(this);
   FLeftRuler = new TMVLeftRuler(this);
@@ -57,6 +57,11 @@ TMVCustomEditor::TMVCustomEditor(QWidget* parent)
           [this](int v) { FTopRuler->SetFirstPos(v); });
   connect(FScroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { FLeftRuler->SetFirstPos(v); });
 
+  FRulers.OnResize = [this] { LayoutControls(); };
+  FGrid.OnChange = [this] {
+    MarkLayers(true, false);
+    UpdateEditor(false);
+  };
   TMVDataRuler& data = FRulers.Data();
   data.FAlignToSelecEvent = [this](TMVDataRuler*) { GuideDragBegins(); };
   data.FBackSurfEvent = [this](TMVDataRuler*) { GuideMoved(); };
@@ -86,6 +91,7 @@ void TMVCustomEditor::SetMarvik(TMVCustomLab* lab) {
   if (FLab) FLab->SetEditor(nullptr);
   FLab = lab;
   FLab->SetEditor(this);
+  FGrid.SetMarvik(lab);
   const TMVBackSurf& back = FLab->BackSurf();
   TMVDataRuler& data = FRulers.Data();
   data.ShowAlign = back.ShowAlign();
@@ -100,6 +106,7 @@ void TMVCustomEditor::SetMarvik(TMVCustomLab* lab) {
 void TMVCustomEditor::ForgetMarvik() {
   FDraw = false;
   FLab = nullptr;
+  FGrid.SetMarvik(nullptr);
   ElementsSelected.clear();
   FSelectLayout = nullptr;
 }

@@ -146,7 +146,8 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   void DrawSelectionMarks(TMVElement& element, TMVSurface& surface, const TMVSelectionMarks& marks) override;
   bool ShowMarks() const override { return FShowMarks; }
   void AddDataMark(TPoint pixel, bool selected) override {
-    if (FShowMarks) (selected ? FSymbolSelArray : FSymbolArray).push_back({static_cast<uint16_t>(TMVMarker::mkData), pixel});
+    if (FShowMarks)
+      (selected ? FSymbolSelArray : FSymbolArray).push_back({static_cast<uint16_t>(TMVMarker::mkData), pixel});
   }
   TColor MarkColor() const override { return FMarkColor; }
   bool GuideDragging() const override { return FDrawAlign; }

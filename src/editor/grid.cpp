@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/custom_editor.h"
 #include "model/custom_lab.h"
 #include "surface/surface.h"
 
@@ -12,25 +11,22 @@ namespace {
 constexpr int32_t kMinStep = 100;
 }  // namespace
 
-float TMVGrid::IncX() const { return FOwner->Marvik() ? FOwner->Marvik()->InternalToUnits(FIncX) : 0.0f; }
-float TMVGrid::IncY() const { return FOwner->Marvik() ? FOwner->Marvik()->InternalToUnits(FIncY) : 0.0f; }
+float TMVGrid::IncX() const { return FLab ? FLab->InternalToUnits(FIncX) : 0.0f; }
+float TMVGrid::IncY() const { return FLab ? FLab->InternalToUnits(FIncY) : 0.0f; }
 
 int32_t TMVGrid::Step(float value, int32_t extent) const {
-  const TMVCustomLab* lab = FOwner->Marvik();
-  int32_t step = lab ? lab->UnitsToInternal(value) : UnitsToInternal(TMVUnits::unMM, value);
-  if (lab) step = std::min(step, extent / 2);
+  int32_t step = FLab ? FLab->UnitsToInternal(value) : UnitsToInternal(TMVUnits::unMM, value);
+  if (FLab) step = std::min(step, extent / 2);
   return std::max(step, kMinStep);
 }
 
 void TMVGrid::SetIncX(float value) {
-  const TMVCustomLab* lab = FOwner->Marvik();
-  FIncX = Step(value, lab ? lab->Measure().WidthRaw() : 0);
+  FIncX = Step(value, FLab ? FLab->Measure().WidthRaw() : 0);
   Changed();
 }
 
 void TMVGrid::SetIncY(float value) {
-  const TMVCustomLab* lab = FOwner->Marvik();
-  FIncY = Step(value, lab ? lab->Measure().HeightRaw() : 0);
+  FIncY = Step(value, FLab ? FLab->Measure().HeightRaw() : 0);
   Changed();
 }
 
@@ -60,8 +56,7 @@ void TMVGrid::SetRaw(TColor color, int32_t incX, int32_t incY, bool show) {
 }
 
 void TMVGrid::Changed() {
-  FOwner->MarkLayers(true, false);
-  FOwner->UpdateEditor(false);
+  if (OnChange) OnChange();
 }
 
 void TMVGrid::Draw(TMVSurface& s, TSize label) const {

@@ -4,15 +4,20 @@
 // the step of grid snapping. Steps are kept in 1/100 mm and read and written
 // in the document's unit.
 
+#include <functional>
+
 #include "editor/editor_types.h"
 #include "surface/color.h"
 
-class TMVCustomEditor;
+class TMVCustomLab;
 class TMVSurface;
 
 class TMVGrid {
  public:
-  explicit TMVGrid(TMVCustomEditor* owner) : FOwner(owner) {}
+  // The document whose unit and size the steps follow; none is allowed.
+  void SetMarvik(const TMVCustomLab* lab) { FLab = lab; }
+  // Called after every change that shows.
+  std::function<void()> OnChange;
 
   TColor Color() const { return FColor; }
   void SetColor(TColor value);
@@ -39,7 +44,7 @@ class TMVGrid {
   int32_t Step(float value, int32_t extent) const;
   void Changed();
 
-  TMVCustomEditor* FOwner;
+  const TMVCustomLab* FLab = nullptr;
   TColor FColor = 0xEEEEEE;
   int32_t FIncX = 1000;
   int32_t FIncY = 1000;

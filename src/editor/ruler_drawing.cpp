@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/data_ruler.h"
 #include "common/arith.h"
+#include "editor/data_ruler.h"
 
 namespace {
 // The canvas sits 12 pixels inside the scroll box.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "editor/custom_editor.h"
-
 namespace {
 constexpr uint16_t kMinSize = 18;
 constexpr uint16_t kMaxSize = 30;
@@ -15,8 +13,7 @@ QFont DefaultFont() {
 }
 }  // namespace
 
-TMVRulers::TMVRulers(TMVCustomEditor* owner, int dpiX, int dpiY)
-    : FOwner(owner), FDataRuler(dpiX, dpiY), FFont(DefaultFont()) {
+TMVRulers::TMVRulers(int dpiX, int dpiY) : FDataRuler(dpiX, dpiY), FFont(DefaultFont()) {
   FDataRuler.Font = FFont;
   FDataRuler.Color = FColor;
   FDataRuler.ToColor = FToColor;
@@ -50,11 +47,15 @@ void TMVRulers::SetAdjustAligns(bool value) {
 void TMVRulers::SetSize(uint16_t value) {
   if (value == FSize) return;
   FSize = std::clamp(value, kMinSize, kMaxSize);
-  FOwner->LayoutControls();
+  Resized();
 }
 
 void TMVRulers::SetVisible(bool value) {
   if (value == FVisible) return;
   FVisible = value;
-  FOwner->LayoutControls();
+  Resized();
+}
+
+void TMVRulers::Resized() {
+  if (OnResize) OnResize();
 }

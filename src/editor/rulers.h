@@ -5,16 +5,18 @@
 
 #include <QFont>
 #include <cstdint>
+#include <functional>
 
 #include "editor/data_ruler.h"
 #include "editor/editor_types.h"
 #include "surface/color.h"
 
-class TMVCustomEditor;
-
 class TMVRulers {
  public:
-  TMVRulers(TMVCustomEditor* owner, int dpiX, int dpiY);
+  TMVRulers(int dpiX, int dpiY);
+
+  // Called when the rulers' thickness changed: the controls are placed again.
+  std::function<void()> OnResize;
 
   const QFont& Font() const { return FFont; }
   void SetFont(const QFont& font);
@@ -57,7 +59,8 @@ class TMVRulers {
     FDataRuler.Redraw();
   }
 
-  TMVCustomEditor* FOwner;
+  void Resized();
+
   TMVDataRuler FDataRuler;
   QFont FFont;
   TColor FColor = 0xC0C0C0;

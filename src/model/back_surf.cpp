@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/editor_link.h"
 #include "model/enum_names.h"
 #include "model/mv_error.h"
-#include "common/arith.h"
 #include "surface/surface.h"
 
 namespace {

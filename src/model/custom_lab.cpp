@@ -168,6 +168,21 @@ void TMVCustomLab::ClearCounters() {
   while (!FCounters.empty()) FCounters.pop_back();
 }
 
+void TMVCustomLab::Reset() {
+  Clear();
+  ClearCounters();
+  FCountLayouts = 0;
+  ExtractData = false;
+  SetDataSet(nullptr);
+  SetDetail(nullptr);
+  TableDatabase.clear();
+  TableName.clear();
+  TableFilter.clear();
+  FVaDa = false;
+  FFileVersion = kLabelFileVersion;
+  FModified = false;
+}
+
 // Editor.
 
 void TMVCustomLab::RequestRepaint(TMVRepaintKind kind, bool redraw, const QString& propName) {
@@ -218,7 +233,8 @@ void TMVCustomLab::AskQuestions() {
     if (e->ElementType() != TMVEle::deAskText) continue;
     QString answer = GetPropValue(*e, QStringLiteral("Answer")).toString();
     if (FFrontEnd)
-      if (auto reply = FFrontEnd->InputText(caption, GetPropValue(*e, QStringLiteral("Question")).toString(), answer))
+      if (auto reply = FFrontEnd->AnswerQuestion(e->ID(), caption,
+                                                 GetPropValue(*e, QStringLiteral("Question")).toString(), answer))
         answer = *reply;
     if (OnAskText) OnAskText(this, ++pos, e->ID(), answer);
     SetPropValue(*e, QStringLiteral("Answer"), answer);

@@ -15,15 +15,15 @@
 #include <vector>
 
 #include "model/back_surf.h"
-#include "model/counter.h"
-#include "model/editor_link.h"
-#include "model/file_version.h"
-#include "model/editor_marks.h"
-#include "model/frame.h"
 #include "model/binding/alias_items.h"
 #include "model/binding/cursor_source.h"
 #include "model/binding/data_access_type.h"
 #include "model/binding/dataset_items.h"
+#include "model/counter.h"
+#include "model/editor_link.h"
+#include "model/editor_marks.h"
+#include "model/file_version.h"
+#include "model/frame.h"
 #include "model/measure.h"
 #include "model/model_types.h"
 #include "model/number_format.h"
@@ -114,6 +114,10 @@ class TMVCustomLab {
   TMVCounter* FindCounter(const QString& name) const;
   bool RemoveCounter(TMVCounter* counter);
   void ClearCounters();
+  // An empty label on the current sheet: no elements, counters, data
+  // binding, selection or undo steps, and not modified. A new label and
+  // every load start from here.
+  void Reset();
 
   // Repaint requests from setters, forwarded to the editor.
   void RequestRepaint(TMVRepaintKind kind, bool redraw, const QString& propName);

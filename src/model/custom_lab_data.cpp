@@ -286,24 +286,25 @@ bool TMVCustomLab::ValidData(bool updateNumber, bool checkFieldNames) {
   bool result = false;
   if (ExtractData) {
     if (DataAccessType == TMVDataAccessType::daDataSet) FindDataset(DatasetName, true, false);
-    if (TMVRecordCursor* master = DataSet()) {
-      try {
-        if (!master->Filter().isEmpty()) master->SetFiltered(true);
-        // A master that is not open yet is opened: printing walks it next.
-        if (OpenCloseData || !master->Active()) master->Open();
-        if (OpenCloseData && Detail()) Detail()->Open();
-      } catch (const std::exception&) {
-        throw EMvError(MvErrors::CantOpenDataset);
-      }
-      if (updateNumber) {
-        const int n = master->RecordCount();
-        if (n < FPrintInfo.LastLab()) FPrintInfo.SetLastLab(n);
-        if (n < FPrintInfo.FirstLab()) FPrintInfo.SetFirstLab(1);
-        FPrintInfo.SetNumLabs(FPrintInfo.LastLab() <= 0 ? n - FPrintInfo.FirstLab() + 1
-                                                        : FPrintInfo.LastLab() - FPrintInfo.FirstLab() + 1);
-      }
-      result = true;
+    // A label that takes its values from data prints nothing sound without them.
+    TMVRecordCursor* master = DataSet();
+    if (!master) throw EMvError(MvErrors::CantOpenDataset);
+    try {
+      if (!master->Filter().isEmpty()) master->SetFiltered(true);
+      // A master that is not open yet is opened: printing walks it next.
+      if (OpenCloseData || !master->Active()) master->Open();
+      if (OpenCloseData && Detail()) Detail()->Open();
+    } catch (const std::exception&) {
+      throw EMvError(MvErrors::CantOpenDataset);
     }
+    if (updateNumber) {
+      const int n = master->RecordCount();
+      if (n < FPrintInfo.LastLab()) FPrintInfo.SetLastLab(n);
+      if (n < FPrintInfo.FirstLab()) FPrintInfo.SetFirstLab(1);
+      FPrintInfo.SetNumLabs(FPrintInfo.LastLab() <= 0 ? n - FPrintInfo.FirstLab() + 1
+                                                      : FPrintInfo.LastLab() - FPrintInfo.FirstLab() + 1);
+    }
+    result = true;
   }
   if (!checkFieldNames) return result;
   auto dataElements = [this](auto visit) {

@@ -44,17 +44,12 @@ void TMVCustomLab::LoadLabStream(const QByteArray& data, bool preview) {
   }
 
   FCurDrawType = preview ? TMVDrawType::tdOpenDialog : TMVDrawType::tdLab;
-  if (FEditor) FEditor->ClearSelection();
-  Clear();
-  ClearCounters();
-  FCountLayouts = 0;
+  Reset();
   SetUnReState(-1, 0);
-  FSelected = nullptr;
   try {
     TMVLabelFileReader::Read(*this, data, preview);
   } catch (const std::exception&) {
-    Clear();
-    ClearCounters();
+    Reset();
     SetUnReState(1, 0);
     throw EMvError(MvErrors::ReadingFile);
   }

@@ -1,12 +1,12 @@
 #include "model/element.h"
 
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/custom_layout.h"
 #include "model/editor_link.h"
 #include "model/enum_names.h"
 #include "model/label_stream.h"
 #include "model/outline.h"
-#include "common/arith.h"
 #include "surface/surface.h"
 
 TMVElement::TMVElement(TMVCustomLab* owner) : FOwner(owner) {}

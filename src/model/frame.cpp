@@ -37,7 +37,9 @@ void TMVFrame::SetRaw(TMVFrameStyle style, int32_t dist1, int32_t dist2, int32_t
   FColor = color;
 }
 
-void TMVFrame::Changed(const char* prop) { FOwner->RequestRepaint(TMVRepaintKind::rkElements, true, QLatin1String(prop)); }
+void TMVFrame::Changed(const char* prop) {
+  FOwner->RequestRepaint(TMVRepaintKind::rkElements, true, QLatin1String(prop));
+}
 
 float TMVFrame::Dist1() const { return FOwner->InternalToUnits(FDist1); }
 float TMVFrame::Dist2() const { return FOwner->InternalToUnits(FDist2); }

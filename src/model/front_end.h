@@ -1,20 +1,38 @@
 #pragma once
 
-// What the label model needs from the user: the GUI shows dialogs, the
-// command line answers from its options, tests script the answers.
+// Everything that needs the user goes through this one interface: messages,
+// Yes/No(/Cancel) questions, the answers of question texts and file choices.
+// The designer shows dialogs, the command line writes to stderr and answers
+// from its options, tests script the answers.
 
 #include <QString>
+#include <cstdint>
 #include <optional>
+
+// The user's answer to a question.
+enum class TMVAnswer : uint8_t { anYes, anNo, anCancel };
+
+// The buttons a question offers.
+enum class TMVQuestion : uint8_t { qsYesNo, qsYesNoCancel };
+
+// What a file is chosen for.
+enum class TMVFileChoice : uint8_t { fcOpen, fcSave };
 
 class TMVFrontEnd {
  public:
   virtual ~TMVFrontEnd() = default;
 
-  // An input box: caption, prompt, default answer. nullopt when cancelled.
-  virtual std::optional<QString> InputText(const QString& caption, const QString& prompt, const QString& answer) = 0;
-  // The picture file for a new image element; empty when cancelled.
-  virtual QString ChoosePictureFile(const QString& filter) = 0;
+  // Something the user should know; nothing failed.
   virtual void ShowMessage(const QString& text) = 0;
-  // A Yes/No question.
-  virtual bool Confirm(const QString& text) = 0;
+  // Something the user asked for failed, with the system's message.
+  virtual void ShowError(const QString& text) = 0;
+  // A confirmation; anCancel only when the question offers it.
+  virtual TMVAnswer Ask(const QString& text, TMVQuestion buttons) = 0;
+  // The answer of question text id: caption, question and the current
+  // answer as the default. nullopt keeps the current answer.
+  virtual std::optional<QString> AnswerQuestion(const QString& id, const QString& caption, const QString& question,
+                                                const QString& answer) = 0;
+  // A file to open or to save to, starting in folder, offered through
+  // filter ("Name (*.ext)"); empty when cancelled.
+  virtual QString ChooseFile(TMVFileChoice choice, const QString& folder, const QString& filter) = 0;
 };

@@ -52,13 +52,14 @@ TMVEle MapKind(uint8_t code, int32_t version) {
   return static_cast<TMVEle>(code);
 }
 
-// Data that cannot be opened costs the data, not the label.
+// Data that cannot be opened costs the data, not the label. Only the full
+// validation after the whole file reports: the early one, at the header,
+// opens the same data sets and would show the same message a second time.
 bool Validate(TMVCustomLab& lab, bool full) {
   try {
     return lab.ValidData(full, full);
-  } catch (const EMvError& error) {
-    if (lab.FrontEnd()) lab.FrontEnd()->ShowMessage(error.Message());
-  } catch (const std::exception&) {
+  } catch (const EMvException& error) {
+    if (full && lab.FrontEnd()) lab.FrontEnd()->ShowError(error.Message());
   }
   return false;
 }
@@ -199,7 +200,7 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
   try {
     back.LoadImage();
   } catch (const EMvError& error) {
-    if (lab.FrontEnd()) lab.FrontEnd()->ShowMessage(error.Message());
+    if (lab.FrontEnd()) lab.FrontEnd()->ShowError(error.Message());
   }
 }
 

@@ -2,16 +2,11 @@
 
 // Errors of the label model carry fixed upper-case texts the user sees.
 
-#include <QString>
-#include <stdexcept>
+#include "surface/mv_exception.h"
 
-class EMvError : public std::runtime_error {
+class EMvError : public EMvException {
  public:
-  explicit EMvError(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
-  const QString& Message() const { return FMessage; }
-
- private:
-  QString FMessage;
+  using EMvException::EMvException;
 };
 
 namespace MvErrors {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/custom_lab.h"
 #include "common/arith.h"
+#include "model/custom_lab.h"
 #include "surface/surface.h"
 
 TMVPicturePages::TMVPicturePages(const TMVCustomLab& lab, TSink sink) : FSink(std::move(sink)) {

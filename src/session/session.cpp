@@ -11,13 +11,16 @@
 TMVSession::TMVSession(TMVCustomLab& lab) : FLab(lab) {}
 
 TMVSession::~TMVSession() {
-  // The document must not keep pointing at cursors that are about to go.
+  // The document must not keep pointing at cursors that are about to go,
+  // nor at a front end its owner may destroy first.
+  FLab.SetFrontEnd(nullptr);
   FLab.SetCursorSource(nullptr);
   FLab.SetDataSet(nullptr);
   FLab.SetDetail(nullptr);
 }
 
-void TMVSession::Start(const QString& programDir, const QString& dataRoot, TDMUserLink* userLink) {
+void TMVSession::Start(const QString& programDir, const QString& dataRoot, TMVFrontEnd* frontEnd) {
+  FLab.SetFrontEnd(frontEnd);
   FEnvironment.Start(programDir, dataRoot);
   FErrors = FEnvironment.Errors();
   const TMVDataFolders& folders = FEnvironment.Folders();
@@ -25,13 +28,13 @@ void TMVSession::Start(const QString& programDir, const QString& dataRoot, TDMUs
   if (!QFileInfo::exists(folders.ProgramIni) && !FEnvironment.Shutdown())
     FErrors << FEnvironment.Errors().mid(FErrors.size());
   FLanguages.Open(folders.LanguagesDir, FEnvironment.Options().Language);
-  ConnectCatalogue(userLink);
+  ConnectCatalogue(frontEnd);
   ProvideSheetList();
   PrepareDocument();
 }
 
-void TMVSession::ConnectCatalogue(TDMUserLink* userLink) {
-  FData = std::make_unique<TDM>(FEnvironment.Folders().DataDir, userLink);
+void TMVSession::ConnectCatalogue(TMVFrontEnd* frontEnd) {
+  FData = std::make_unique<TDM>(FEnvironment.Folders().DataDir, frontEnd);
   FData->Texts().ErrorOpenTable = FLanguages.Text(TMVLangText::MVEerroropentable);
   FConnected = FData->ConectaDatosSqlite();
   if (!FConnected) {

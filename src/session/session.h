@@ -12,8 +12,8 @@
 #include "platform/language_file.h"
 
 class TDM;
-class TDMUserLink;
 class TMVCustomLab;
+class TMVFrontEnd;
 
 class TMVSession {
  public:
@@ -22,10 +22,11 @@ class TMVSession {
   TMVSession(const TMVSession&) = delete;
   TMVSession& operator=(const TMVSession&) = delete;
 
-  // dataRoot empty: the per-user "PathData". userLink shows the catalogue's
-  // messages (may be nullptr). Problems go to Errors(); the program still
-  // starts, without data when the catalogue cannot be opened.
-  void Start(const QString& programDir, const QString& dataRoot = QString(), TDMUserLink* userLink = nullptr);
+  // dataRoot empty: the per-user "PathData". frontEnd becomes the document's
+  // and the catalogue's way to the user (may be nullptr). Problems of the
+  // start go to Errors(); the program still starts, without data when the
+  // catalogue cannot be opened.
+  void Start(const QString& programDir, const QString& dataRoot = QString(), TMVFrontEnd* frontEnd = nullptr);
   // Writes "program.ini" back and closes the catalogue.
   void Shutdown();
 
@@ -38,7 +39,7 @@ class TMVSession {
   bool SelectLanguage(const QString& fileName);
 
  private:
-  void ConnectCatalogue(TDMUserLink* userLink);
+  void ConnectCatalogue(TMVFrontEnd* frontEnd);
   void ProvideSheetList();
   void PrepareDocument();
 

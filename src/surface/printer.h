@@ -8,16 +8,16 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 
 #include "surface/geometry.h"
+#include "surface/mv_exception.h"
 
 class TMVSurface;
 
 // The platform's printer errors (unknown printer, output that cannot be opened).
-class EPrinterError : public std::runtime_error {
+class EPrinterError : public EMvException {
  public:
-  explicit EPrinterError(const QString& message) : std::runtime_error(message.toStdString()) {}
+  using EMvException::EMvException;
 };
 
 // The driver settings record of a printer. Fields holds the flags of the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QStatusBar>
@@ -13,14 +14,16 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/scripted_prompts.h"
 #include "app/status_panels.h"
+#include "data/catalogue_schema.h"
+#include "data/sqlite_database.h"
 #include "editor/custom_editor.h"
 #include "elements/element_kinds.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
+#include "support/scripted_front_end.h"
 #include "support/test_support.h"
 
 namespace {
@@ -29,7 +32,7 @@ class MainWindowTest : public ::testing::Test {
   static void SetUpTestSuite() { RegisterElementKinds(); }
 
   MainWindowTest() {
-    auto prompts = std::make_unique<TScriptedPrompts>();
+    auto prompts = std::make_unique<TScriptedFrontEnd>();
     Prompts = prompts.get();
     Window = std::make_unique<TFMain>(QString(), Dir.path(), std::move(prompts));
   }
@@ -73,7 +76,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   QTemporaryDir Dir;
-  TScriptedPrompts* Prompts = nullptr;
+  TScriptedFrontEnd* Prompts = nullptr;
   std::unique_ptr<TFMain> Window;
 };
 
@@ -163,7 +166,7 @@ TEST_F(MainWindowTest, AnsweringNoToOverwriteKeepsTheFileAndTheName) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   file.close();
-  for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Cancel}) {
+  for (TMVAnswer answer : {TMVAnswer::anNo, TMVAnswer::anCancel}) {
     Prompts->SaveName = existing;
     Prompts->Answers = {answer};
     Command("FileSaveAs")->trigger();
@@ -200,13 +203,13 @@ TEST_F(MainWindowTest, ClosingAModifiedLabelAsksToSaveIt) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
   Add(Window->MVLab(), TMVEle::deRect, {{"X1", 5}, {"Y1", 5}, {"X2", 15}, {"Y2", 15}});
   ASSERT_TRUE(Window->MVLab().Modified());
-  Prompts->Answers = {QMessageBox::Cancel};
+  Prompts->Answers = {TMVAnswer::anCancel};
   EXPECT_FALSE(Window->close());
   EXPECT_EQ(Prompts->Questions.last(), QStringLiteral("Save changes to Untitled.eti ?"));
   // Yes with the save dialog cancelled keeps the window open as well.
-  Prompts->Answers = {QMessageBox::Yes};
+  Prompts->Answers = {TMVAnswer::anYes};
   EXPECT_FALSE(Window->close());
-  Prompts->Answers = {QMessageBox::Yes};
+  Prompts->Answers = {TMVAnswer::anYes};
   Prompts->SaveName = LabelFile(QStringLiteral("kept.eti"));
   EXPECT_TRUE(Window->close());
   EXPECT_TRUE(QFile::exists(Prompts->SaveName));
@@ -221,7 +224,7 @@ TEST_F(MainWindowTest, ClosingWritesTheOptionsThroughTheSession) {
   Prompts->OpenName = recent;
   Command("FileOpen")->trigger();
   Window->MVLab().SetModified(true);
-  Prompts->Answers = {QMessageBox::No};
+  Prompts->Answers = {TMVAnswer::anNo};
   EXPECT_TRUE(Window->close());
   Window.reset();
   TIniFile ini;
@@ -267,5 +270,25 @@ TEST_F(MainWindowTest, PicturesOfALabelAtTwoZooms) {
     const QImage canvas = Window->MVEditor().grab().toImage();
     EXPECT_GT(InkIn(canvas, canvas.rect()), 1000) << zoom;
   }
+}
+
+TEST(MainWindowData, TheCatalogueReportsThroughTheWindowsFrontEnd) {
+  RegisterElementKinds();
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Data")));
+  const QString database = dir.filePath(QStringLiteral("Data/marvik_data.db"));
+  ASSERT_TRUE(CreateCatalogueDatabase(database).isEmpty());
+  {
+    // A catalogued table that the database does not have.
+    TMVSqliteDatabase catalogue;
+    catalogue.Open(database);
+    catalogue.Exec(QStringLiteral(
+        "INSERT INTO DEF_TABLES (ID_TABLE,ID_PARENT,NAME,USR_NAME) VALUES (30,0,'GHOST','GHOST TABLE')"));
+    catalogue.Exec(QStringLiteral("INSERT INTO DEF_FIELDS (ID_TABLE,NAME,USR_NAME,TYPE) VALUES (30,'G','G',0)"));
+  }
+  auto frontEnd = std::make_unique<TScriptedFrontEnd>();
+  const TScriptedFrontEnd& seen = *frontEnd;
+  TFMain window(QString(), dir.path(), std::move(frontEnd));
+  EXPECT_EQ(seen.Errors, QStringList{QStringLiteral("ERROR OPENNING TABLE GHOST TABLE")});
 }
 }  // namespace

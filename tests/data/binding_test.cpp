@@ -7,6 +7,7 @@
 #include "model/data_element.h"
 #include "model/element_factory.h"
 #include "model/mv_error.h"
+#include "support/scripted_front_end.h"
 
 namespace {
 // A bound element standing in for the text kinds.
@@ -188,4 +189,37 @@ TEST_F(BindingTest, LoadingABoundLabelFindsItsDataAgain) {
   preview.SetCursorSource(&dm);
   preview.LoadLabStream(data, true);
   EXPECT_FALSE(preview.VaDa());
+}
+
+TEST_F(BindingTest, ALabelWhoseDataSetIsGoneOpensWithoutDataAndSaysSo) {
+  RegisterElementKind(TMVEle::deText, &MakeElementOf<TBoundText>);
+  TMVCustomLab gone;
+  gone.DataAccessType = TMVDataAccessType::daDataSet;
+  gone.ExtractData = true;
+  gone.DatasetName = QStringLiteral("RENAMED");
+  gone.Create<TBoundText>();
+  TScriptedFrontEnd frontEnd;
+  lab.SetFrontEnd(&frontEnd);
+  // The label open before was bound to PRODUCTS: none of that survives.
+  lab.LoadLabStream(gone.SaveToStream(), false);
+  EXPECT_EQ(frontEnd.Errors, QStringList{QStringLiteral("CAN'T OPEN DATASET")});
+  EXPECT_EQ(lab.ElementCount(), 1);
+  EXPECT_EQ(lab.DataSet(), nullptr);
+  EXPECT_EQ(lab.DatasetName, QStringLiteral("RENAMED"));
+  EXPECT_FALSE(lab.VaDa());
+  EXPECT_FALSE(lab.Modified());
+  EXPECT_THROW(lab.ValidData(true, true), EMvError);
+
+  // A new label starts as bare as a loaded one before its file is read.
+  lab.AddCounter()->SetName(QStringLiteral("N"));
+  lab.SetModified(true);
+  lab.Reset();
+  EXPECT_EQ(lab.ElementCount(), 0);
+  EXPECT_EQ(lab.CounterCount(), 0);
+  EXPECT_FALSE(lab.ExtractData);
+  EXPECT_TRUE(lab.DatasetName.isEmpty());
+  EXPECT_EQ(lab.UndoCount(), 0);
+  EXPECT_FALSE(lab.Modified());
+  EXPECT_FALSE(lab.ValidData(true, true));
+  lab.SetFrontEnd(nullptr);
 }

@@ -8,18 +8,10 @@
 #include <ostream>
 
 #include "data/dm.h"
-#include "data/dm_user_link.h"
 #include "data/sqlite_database.h"
 
 // Failures show text, not UTF-16 units.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
-// Records the messages the data module would show.
-class TRecordingUser : public TDMUserLink {
- public:
-  void ShowMessage(const QString& text) override { Messages << text; }
-  QStringList Messages;
-};
 
 // The sample database built into a temporary data folder.
 class TSampleData {

@@ -5,6 +5,7 @@
 
 #include "data/sql_names.h"
 #include "data_fixture.h"
+#include "support/scripted_front_end.h"
 
 namespace {
 QStringList Captions(const TMVFields& fields) {
@@ -39,7 +40,7 @@ TEST(DataModule, LeavesAFileThatIsNotADatabaseAlone) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(junk);
   file.close();
-  TRecordingUser user;
+  TScriptedFrontEnd user;
   TDM dm(dir.path(), &user);
   EXPECT_FALSE(dm.ConectaDatosSqlite());
   EXPECT_FALSE(dm.ZConnect().IsOpen());
@@ -48,7 +49,10 @@ TEST(DataModule, LeavesAFileThatIsNotADatabaseAlone) {
   dm.ActivaParaDatos(true);
   EXPECT_EQ(datasets.Count(), 0);
   EXPECT_FALSE(dm.CompactaDatos());
-  EXPECT_EQ(user.Messages.size(), 1);
+  EXPECT_EQ(user.Errors.size(), 1);
+  // A lookup that cannot run answers "none" and says why.
+  EXPECT_EQ(dm.GetFilterID(QStringLiteral("ANY"), 1), 0);
+  EXPECT_EQ(user.Errors.size(), 2);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), junk);
 }
@@ -96,7 +100,7 @@ TEST(DataModule, LoadsTheCatalogueIntoTheDocumentsDatasets) {
 
 TEST(DataModule, CatalogueOddities) {
   TSampleData sample;
-  TRecordingUser user;
+  TScriptedFrontEnd user;
   TDM dm(sample.Dir(), &user);
   ASSERT_TRUE(dm.ConectaDatosSqlite());
   TMVSqliteDatabase& db = dm.ZConnect();
@@ -120,7 +124,7 @@ TEST(DataModule, CatalogueOddities) {
   QStringList names;
   for (const auto& item : datasets) names << item->Name();
   EXPECT_EQ(names, (QStringList{"PRODUCTS", "GHOST"}));
-  EXPECT_EQ(user.Messages, QStringList{QStringLiteral("ERROR OPENNING TABLE GHOST TABLE")});
+  EXPECT_EQ(user.Errors, QStringList{QStringLiteral("ERROR OPENNING TABLE GHOST TABLE")});
   EXPECT_FALSE(dm.FindTable(QStringLiteral("GHOST"))->Active());
   TMVSqliteTable* orphan = dm.FindTable(QStringLiteral("ORPHAN"));
   ASSERT_NE(orphan, nullptr);

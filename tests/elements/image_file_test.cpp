@@ -8,6 +8,7 @@
 
 #include "elements/image/image.h"
 #include "image_symbol_support.h"
+#include "support/scripted_front_end.h"
 
 namespace {
 class ImageFile : public ::testing::Test {
@@ -27,7 +28,7 @@ class ImageFile : public ::testing::Test {
     return image;
   }
   QTemporaryDir Dir;
-  TNoticeFrontEnd FrontEnd;
+  TScriptedFrontEnd FrontEnd;
   TRecordLab Lab;
 };
 
@@ -56,7 +57,7 @@ TEST_F(ImageFile, ReadsTheCommonFormatsAndSvg) {
     EXPECT_EQ(canvas.At(100, 200), angle == 0 ? kRed : kBlue);
     EXPECT_EQ(canvas.At(700, 200), angle == 0 ? kBlue : kRed);
   }
-  EXPECT_TRUE(FrontEnd.Messages.isEmpty());
+  EXPECT_TRUE(FrontEnd.Errors.isEmpty());
 }
 
 TEST_F(ImageFile, UnreadableFilesAreToldAndDrawNothingButTheFrame) {
@@ -72,11 +73,11 @@ TEST_F(ImageFile, UnreadableFilesAreToldAndDrawNothingButTheFrame) {
   for (const QString& name : {QStringLiteral("logo.wmf"), QStringLiteral("logo.emf"), QStringLiteral("broken.png"),
                               QStringLiteral("broken.svg"), QStringLiteral("missing.png")}) {
     SCOPED_TRACE(name.toStdString());
-    FrontEnd.Messages.clear();
+    FrontEnd.Errors.clear();
     TMVImage* image = ImageOf(Path(name));
     EXPECT_FALSE(image->Valid());
     EXPECT_TRUE(image->Picture().IsEmpty());
-    EXPECT_EQ(FrontEnd.Messages, QStringList{QStringLiteral("INVALID FILE : ") + Path(name)});
+    EXPECT_EQ(FrontEnd.Errors, QStringList{QStringLiteral("INVALID FILE : ") + Path(name)});
     image->SetShowBorder(true);
     TUnitCanvas canvas(80, 40, 10);
     image->Draw(canvas.Surface(), {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftNone);
@@ -97,13 +98,13 @@ TEST_F(ImageFile, AMovedLabelFindsItsPictureInItsDataFolder) {
   TRecordLab moved;
   moved.SetFrontEnd(&FrontEnd);
   moved.ImagesDir = Path(QStringLiteral("new/Images/"));
-  FrontEnd.Messages.clear();
+  FrontEnd.Errors.clear();
   moved.LoadLabStream(label, false);
   auto* loaded = dynamic_cast<TMVImage*>(moved.ElementAt(0));
   ASSERT_NE(loaded, nullptr);
   EXPECT_TRUE(loaded->Valid());
   EXPECT_EQ(loaded->FileImage(), Path(QStringLiteral("new/Images/logo.png")));
-  EXPECT_TRUE(FrontEnd.Messages.isEmpty());
+  EXPECT_TRUE(FrontEnd.Errors.isEmpty());
 
   // Only the picture moved, into the images folder of another data folder.
   TRecordLab elsewhere;
@@ -122,10 +123,10 @@ TEST_F(ImageFile, AMissingPictureDoesNotStopTheLabelFromLoading) {
   QFile::remove(file);
   TRecordLab other;
   other.SetFrontEnd(&FrontEnd);
-  FrontEnd.Messages.clear();
+  FrontEnd.Errors.clear();
   other.LoadLabStream(label, false);
   ASSERT_EQ(other.ElementCount(), 1);
-  EXPECT_EQ(FrontEnd.Messages, QStringList{QStringLiteral("INVALID FILE : ") + file});
+  EXPECT_EQ(FrontEnd.Errors, QStringList{QStringLiteral("INVALID FILE : ") + file});
   other.SetFrontEnd(nullptr);
 }
 
@@ -134,11 +135,11 @@ TEST_F(ImageFile, ThePictureDialogOffersBitmapsOnlyToDocumentsThatEmbedThem) {
   WriteFile(file, Encode(QuarterPicture(80, 40), "BMP"));
   TMVImage* image = ImageOf(QString());
   EXPECT_FALSE(image->ChoosePicture());  // cancelled
-  EXPECT_TRUE(FrontEnd.LastFilter.contains(QStringLiteral("*.svg")));
+  EXPECT_TRUE(FrontEnd.Filters.last().contains(QStringLiteral("*.svg")));
   Lab.OnlyBitmap = true;
-  FrontEnd.PictureFile = file;
+  FrontEnd.OpenName = file;
   EXPECT_TRUE(image->ChoosePicture());
-  EXPECT_EQ(FrontEnd.LastFilter, QStringLiteral("Bitmaps (*.bmp)"));
+  EXPECT_EQ(FrontEnd.Filters.last(), QStringLiteral("Bitmaps (*.bmp)"));
   EXPECT_EQ(image->FileImage(), file);
   EXPECT_TRUE(image->Valid());
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-// Documents, front ends and canvases for the image and symbol tests.
+// Documents and canvases for the image and symbol tests.
 
 #include <QImage>
-#include <QStringList>
 #include <QVariantMap>
 #include <memory>
 
 #include "model/custom_lab.h"
-#include "model/front_end.h"
 #include "model/label_stream.h"
 #include "support/test_support.h"
 #include "surface/painter_surface.h"
@@ -20,21 +18,6 @@ class TRecordLab : public TMVCustomLab {
   TRecordLab();
   QVariantMap Record;
   QVariant FieldValue(const QString& name) const override { return Record.value(name); }
-};
-
-// Remembers the notices the model shows; answers nothing.
-class TNoticeFrontEnd : public TMVFrontEnd {
- public:
-  QStringList Messages;
-  QString PictureFile;
-  QString LastFilter;
-  std::optional<QString> InputText(const QString&, const QString&, const QString&) override { return {}; }
-  QString ChoosePictureFile(const QString& filter) override {
-    LastFilter = filter;
-    return PictureFile;
-  }
-  void ShowMessage(const QString& text) override { Messages << text; }
-  bool Confirm(const QString&) override { return false; }
 };
 
 // A white picture of width x height pixels whose pixels stand for

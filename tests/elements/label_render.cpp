@@ -1,7 +1,7 @@
 #include "elements/label_render.h"
 
-#include "support/test_support.h"
 #include "common/arith.h"
+#include "support/test_support.h"
 
 int Px(int32_t units) { return MulDiv(units, kDpi, 2540); }
 

@@ -6,22 +6,10 @@
 #include "elements/label_render.h"
 #include "elements/paragraph.h"
 #include "elements/text.h"
-#include "model/front_end.h"
 #include "support/one_record.h"
+#include "support/scripted_front_end.h"
 
 namespace {
-class TScriptedFrontEnd : public TMVFrontEnd {
- public:
-  QStringList Prompts;
-  std::optional<QString> InputText(const QString&, const QString& prompt, const QString& answer) override {
-    Prompts << prompt;
-    return answer + QStringLiteral("!");
-  }
-  QString ChoosePictureFile(const QString&) override { return {}; }
-  void ShowMessage(const QString&) override {}
-  bool Confirm(const QString&) override { return true; }
-};
-
 class TextValueTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -113,6 +101,7 @@ TEST_F(TextValueTest, CompositeTextWrapsFieldsButNotCounters) {
 
 TEST_F(TextValueTest, QuestionTextsAreAskedLastToFirstAndPrintTheirAnswer) {
   TScriptedFrontEnd frontEnd;
+  frontEnd.Reply = [](const QString&, const QString& answer) { return answer + QStringLiteral("!"); };
   lab.SetFrontEnd(&frontEnd);
   std::vector<std::pair<int, QString>> hooks;
   lab.OnAskText = [&](TMVCustomLab*, int pos, const QString& id, QString&) { hooks.emplace_back(pos, id); };
@@ -125,7 +114,9 @@ TEST_F(TextValueTest, QuestionTextsAreAskedLastToFirstAndPrintTheirAnswer) {
   asks[1]->SetData(true);
   const int undoSteps = lab.UndoCount();
   lab.AskQuestions();
-  EXPECT_EQ(frontEnd.Prompts, (QStringList{QStringLiteral("Q2"), QStringLiteral("Q1"), QStringLiteral("Q0")}));
+  QStringList questions;
+  for (const QString& asked : frontEnd.Asked) questions << asked.section(QLatin1Char('|'), 1, 1);
+  EXPECT_EQ(questions, (QStringList{QStringLiteral("Q2"), QStringLiteral("Q1"), QStringLiteral("Q0")}));
   EXPECT_EQ(hooks,
             (std::vector<std::pair<int, QString>>{
                 {1, QStringLiteral("AskText3")}, {2, QStringLiteral("AskText2")}, {3, QStringLiteral("AskText1")}}));

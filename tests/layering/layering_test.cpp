@@ -30,7 +30,7 @@ constexpr std::array<TLayer, 16> kLayers{{
     {"common", {}},
     {"surface", {"common"}},
     {"platform", {"surface"}},
-    {"model/binding", {"common"}},
+    {"model/binding", {"surface"}},
     {"model", {"platform", "model/binding"}},
     {"barcodes/encoders", {"common"}},
     {"barcodes", {"model", "barcodes/encoders"}},

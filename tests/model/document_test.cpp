@@ -1,27 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "model/custom_lab.h"
-#include "model/front_end.h"
 #include "model/test_elements.h"
+#include "support/scripted_front_end.h"
 
 namespace {
 class DocumentTest : public ::testing::Test {
  protected:
   void SetUp() override { RegisterTestKinds(); }
   TMVCustomLab lab;
-};
-
-class ScriptedFrontEnd : public TMVFrontEnd {
- public:
-  QStringList Prompts;
-  std::optional<QString> InputText(const QString& caption, const QString& prompt, const QString& answer) override {
-    Prompts << caption + QLatin1Char('|') + prompt + QLatin1Char('|') + answer;
-    if (prompt == QLatin1String("skip")) return std::nullopt;
-    return prompt.toUpper();
-  }
-  QString ChoosePictureFile(const QString&) override { return {}; }
-  void ShowMessage(const QString&) override {}
-  bool Confirm(const QString&) override { return true; }
 };
 }  // namespace
 
@@ -87,7 +74,11 @@ TEST_F(DocumentTest, RotatingTurnsTheLabelAndItsElementsAndBack) {
 }
 
 TEST_F(DocumentTest, QuestionsAreAskedBackToFrontThroughTheFrontEnd) {
-  ScriptedFrontEnd frontEnd;
+  TScriptedFrontEnd frontEnd;
+  frontEnd.Reply = [](const QString& question, const QString&) -> std::optional<QString> {
+    if (question == QLatin1String("skip")) return std::nullopt;
+    return question.toUpper();
+  };
   lab.SetFrontEnd(&frontEnd);
   auto* first = lab.Create<TTestAsk>();
   first->Question = QStringLiteral("name");
@@ -101,8 +92,8 @@ TEST_F(DocumentTest, QuestionsAreAskedBackToFrontThroughTheFrontEnd) {
     if (id == QLatin1String("AskText1")) text += QLatin1Char('!');
   };
   lab.AskQuestions();
-  EXPECT_EQ(frontEnd.Prompts, (QStringList{QStringLiteral("WRITE ANSWER TO QUESTION|skip|kept"),
-                                           QStringLiteral("WRITE ANSWER TO QUESTION|name|old")}));
+  EXPECT_EQ(frontEnd.Asked, (QStringList{QStringLiteral("WRITE ANSWER TO QUESTION|skip|kept"),
+                                         QStringLiteral("WRITE ANSWER TO QUESTION|name|old")}));
   EXPECT_EQ(events, (QStringList{QStringLiteral("1 AskText2 kept"), QStringLiteral("2 AskText1 NAME")}));
   EXPECT_EQ(first->Answer, QStringLiteral("NAME!"));
   EXPECT_EQ(second->Answer, QStringLiteral("kept"));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QCoreApplication>
 
 #include "model/custom_lab.h"
 #include "model/mv_error.h"
@@ -88,13 +87,7 @@ TEST(Measure, SheetSizesInMillimetresIgnoreTheUnitAndDefaultsAreTheSheet) {
 TEST(BackSurf, UnreadablePictureRaisesClearsTheNameAndKeepsTheStyle) {
   TMVCustomLab lab;
   lab.BackSurf().SetStyleRaw(TMVBackStyle::biGradHor);
-  // A file that exists but is no picture (__FILE__ may be a relative path).
-  QTemporaryDir dir;
-  const QString bad = dir.filePath(QStringLiteral("bad.png"));
-  QFile file(bad);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("no picture");
-  file.close();
+  const QString bad = QCoreApplication::applicationFilePath();  // exists, but is no picture
   try {
     lab.BackSurf().SetFileImage(bad);
     FAIL() << "no error raised";

@@ -182,6 +182,26 @@ TEST_F(Cli, DataLabelsWalkTheRecordsOfTheDataRootAndItsNamedFilter) {
   EXPECT_EQ(Run({"render", Path("label.eti"), "-o", Path("p.png"), "--filter", "X"}).Exit, 1);
 }
 
+TEST_F(Cli, AnAnswerReachesTheQuestionTextItNames) {
+  TMVCustomLab lab;
+  TMVElement* ask = lab.CreateElement(TMVEle::deAskText);
+  SetPropValue(*ask, QStringLiteral("Question"), QStringLiteral("Name?"));
+  SetPropValue(*ask, QStringLiteral("Answer"), QStringLiteral("I"));
+  ask->SetP1Raw({500, 500});
+  lab.SaveLabel(Path("ask.eti"));
+  const auto render = [&](const QStringList& answers) {
+    EXPECT_EQ(Run(QStringList{"render", Path("ask.eti"), "-o", Path("ask.png"), "--dpi", "100"} + answers).Exit, 0);
+    QFile png(Path("ask.png"));
+    return png.open(QIODevice::ReadOnly) ? png.readAll() : QByteArray();
+  };
+  const QByteArray stored = render({});
+  ASSERT_FALSE(stored.isEmpty());
+  EXPECT_EQ(render({"--answer", "Other=WWWW"}), stored);
+  // The ID in any case; the last answer for it wins.
+  EXPECT_NE(render({"--answer", "asktext1=WWWW"}), stored);
+  EXPECT_EQ(render({"--answer", "AskText1=WWWW", "--answer", "ASKTEXT1=I"}), stored);
+}
+
 TEST_F(Cli, BarcodeDrawsOneSymbolThatAReaderAccepts) {
   using ZXing::BarcodeFormat;
   struct TCase {

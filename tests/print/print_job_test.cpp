@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/binding/record_cursor.h"
-#include "model/front_end.h"
 #include "model/mv_error.h"
 #include "print/print_fixtures.h"
+#include "support/scripted_front_end.h"
 
 namespace {
 // The printer's offsets are zero so that logged positions are sheet positions.
@@ -18,18 +18,6 @@ struct PrintJob : ::testing::Test {
   TLogText* text = AddLogText(lab, log);
   TFakePrinter printer;
   TMVPrintJob job{lab};
-};
-
-struct TScriptedFrontEnd : TMVFrontEnd {
-  std::optional<QString> InputText(const QString&, const QString& prompt, const QString& answer) override {
-    Asked << prompt + QLatin1Char('=') + answer;
-    return Reply;
-  }
-  QString ChoosePictureFile(const QString&) override { return {}; }
-  void ShowMessage(const QString&) override {}
-  bool Confirm(const QString&) override { return true; }
-  QStringList Asked;
-  std::optional<QString> Reply;
 };
 }  // namespace
 
@@ -178,7 +166,7 @@ TEST_F(DataJob, NoRecordsPrintNothing) {
 
 TEST_F(PrintJob, QuestionsAreAnsweredBeforeTheFirstLabel) {
   TScriptedFrontEnd frontEnd;
-  frontEnd.Reply = QStringLiteral("Lisbon");
+  frontEnd.Reply = [](const QString&, const QString&) { return QStringLiteral("Lisbon"); };
   lab.SetFrontEnd(&frontEnd);
   auto* ask = lab.Create<TAskText>();
   ask->SetQuestion(QStringLiteral("City?"));
@@ -186,7 +174,7 @@ TEST_F(PrintJob, QuestionsAreAnsweredBeforeTheFirstLabel) {
   QString seenAtFirstLabel;
   job.OnPage = [&](int, int) { seenAtFirstLabel = ask->Answer(); };
   ASSERT_TRUE(Print());
-  EXPECT_EQ(frontEnd.Asked, QStringList{"City?=Paris"});
+  EXPECT_EQ(frontEnd.Asked, QStringList{"WRITE ANSWER TO QUESTION|City?|Paris"});
   EXPECT_EQ(seenAtFirstLabel, QStringLiteral("Lisbon"));
 }
 

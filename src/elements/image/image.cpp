@@ -45,7 +45,7 @@ void TMVImage::LoadPicture(const QString& fileName) {
   if (FValid) {
     FRelative = RelativePicturePath(fileName, FOwner->ImagesDir);
   } else if (!fileName.isEmpty()) {
-    if (TMVFrontEnd* frontEnd = FOwner->FrontEnd()) frontEnd->ShowMessage(QStringLiteral("INVALID FILE : ") + fileName);
+    if (TMVFrontEnd* frontEnd = FOwner->FrontEnd()) frontEnd->ShowError(QStringLiteral("INVALID FILE : ") + fileName);
   }
 }
 
@@ -61,7 +61,8 @@ void TMVImage::SetFileImage(const QString& value) {
 bool TMVImage::ChoosePicture() {
   TMVFrontEnd* frontEnd = FOwner->FrontEnd();
   if (!frontEnd) return false;
-  const QString fileName = frontEnd->ChoosePictureFile(FOwner->OnlyBitmap ? kBitmapsOnly : kAllPictures);
+  const QString fileName =
+      frontEnd->ChooseFile(TMVFileChoice::fcOpen, FOwner->ImagesDir, FOwner->OnlyBitmap ? kBitmapsOnly : kAllPictures);
   if (fileName.isEmpty()) return false;
   SetFileImage(fileName);
   return true;

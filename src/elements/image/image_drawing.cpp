@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "common/arith.h"
 #include "elements/image/image.h"
 #include "elements/image/picture_format.h"
 #include "elements/image/working_bitmap.h"
 #include "model/custom_lab.h"
 #include "model/editor_link.h"
-#include "common/arith.h"
 #include "model/outline.h"
 #include "surface/surface.h"
 

@@ -4,11 +4,11 @@
 
 #include "barcodes/bar_factor.h"
 #include "barcodes/linear_record.h"
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/enum_names.h"
 #include "model/label_stream.h"
 #include "model/mv_error.h"
-#include "common/arith.h"
 
 TMVPolyText::TMVPolyText(TMVCustomLab* owner, bool addPart) : TMVBaseEx1D(owner) {
   FAlign = TTextAlign::taLeTo;

@@ -5,6 +5,7 @@
 #include "elements/table/table.h"
 #include "model/binding/record_cursor.h"
 #include "model/custom_lab.h"
+#include "model/front_end.h"
 #include "model/label_stream.h"
 
 namespace {
@@ -52,7 +53,9 @@ void TMVColumn::SetFieldName(const QString& value) {
     try {
       if (!wasOpen) detail->Open();
       RefreshFieldKind(*detail);
-    } catch (const EMvDataError&) {
+    } catch (const EMvDataError& e) {
+      // The name is kept; the kind stays as it was until the data opens.
+      if (TMVFrontEnd* frontEnd = lab.FrontEnd()) frontEnd->ShowError(e.Message());
     }
     if (!wasOpen) detail->Close();
   }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/enum_names.h"
 #include "model/label_stream.h"
 #include "model/mv_error.h"
-#include "common/arith.h"
 
 namespace {
 // More rows than this are no table a label can print; the grid stops there.

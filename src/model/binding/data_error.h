@@ -4,14 +4,9 @@
 // does not convert, a filter expression that does not parse, a failed SQL
 // statement. The text is meant for the user's message box.
 
-#include <QString>
-#include <stdexcept>
+#include "surface/mv_exception.h"
 
-class EMvDataError : public std::runtime_error {
+class EMvDataError : public EMvException {
  public:
-  explicit EMvDataError(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
-  const QString& Message() const { return FMessage; }
-
- private:
-  QString FMessage;
+  using EMvException::EMvException;
 };

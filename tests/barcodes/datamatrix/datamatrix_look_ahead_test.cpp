@@ -29,7 +29,8 @@ TECC200Mode PlainLookAhead(const std::string& data, size_t pos, TECC200Mode curr
       return TECC200Mode::dmBase256;
   }
   for (int& v : n) v = (v + 11) / 12;
-  return std::all_of(n.begin(), n.end() - 1, [&](int v) { return n[5] < v; }) ? TECC200Mode::dmBase256 : TECC200Mode::dmAscii;
+  return std::all_of(n.begin(), n.end() - 1, [&](int v) { return n[5] < v; }) ? TECC200Mode::dmBase256
+                                                                              : TECC200Mode::dmAscii;
 }
 
 TEST(DataMatrixLookAhead, ChoosesBase256ForHighBytesOnly) {
@@ -47,7 +48,8 @@ TEST(DataMatrixLookAhead, ChoosesBase256ForHighBytesOnly) {
       // EDIFACT, even where ASCII is still a little cheaper.
       {__LINE__, "r\xE9sum\xE9", TECC200Mode::dmBase256},
   };
-  for (const auto& c : cases) EXPECT_EQ(TECC200LookAhead(c.Data).Mode(0, TECC200Mode::dmAscii), c.Mode) << "line " << c.Line;
+  for (const auto& c : cases)
+    EXPECT_EQ(TECC200LookAhead(c.Data).Mode(0, TECC200Mode::dmAscii), c.Mode) << "line " << c.Line;
 }
 
 TEST(DataMatrixLookAhead, IndexedTestAgreesWithPlainTest) {

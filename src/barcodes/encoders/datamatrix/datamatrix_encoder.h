@@ -24,4 +24,4 @@ struct TECC200Matrix {
 // With ecc200_Autosize the smallest symbol of the shape that holds the
 // data; any other size is used as given, the shape then does not matter.
 TECC200Matrix EncodeDataMatrix(std::string_view text, TECC200Size size = ecc200_Autosize,
-                           TECC200Shape shape = ecc200_Square);
+                               TECC200Shape shape = ecc200_Square);

@@ -1,0 +1,43 @@
+#include "app/dialog_front_end.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "platform/version.h"
+
+void TDialogFrontEnd::ShowMessage(const QString& text) {
+  QMessageBox::information(FParent, QLatin1String(kProgramTitle), text);
+}
+
+void TDialogFrontEnd::ShowError(const QString& text) {
+  QMessageBox::critical(FParent, QLatin1String(kProgramTitle), text);
+}
+
+TMVAnswer TDialogFrontEnd::Ask(const QString& text, TMVQuestion buttons) {
+  QMessageBox::StandardButtons offered = QMessageBox::Yes | QMessageBox::No;
+  if (buttons == TMVQuestion::qsYesNoCancel) offered |= QMessageBox::Cancel;
+  switch (QMessageBox::question(FParent, QLatin1String(kProgramTitle), text, offered, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+      return TMVAnswer::anYes;
+    case QMessageBox::No:
+      return TMVAnswer::anNo;
+    default:
+      // Escape or closing the box: No where Cancel is not offered.
+      return buttons == TMVQuestion::qsYesNoCancel ? TMVAnswer::anCancel : TMVAnswer::anNo;
+  }
+}
+
+std::optional<QString> TDialogFrontEnd::AnswerQuestion(const QString&, const QString& caption, const QString& question,
+                                                       const QString& answer) {
+  bool ok = false;
+  const QString reply = QInputDialog::getText(FParent, caption, question, QLineEdit::Normal, answer, &ok);
+  if (!ok) return std::nullopt;
+  return reply;
+}
+
+QString TDialogFrontEnd::ChooseFile(TMVFileChoice choice, const QString& folder, const QString& filter) {
+  if (choice == TMVFileChoice::fcOpen) return QFileDialog::getOpenFileName(FParent, QString(), folder, filter);
+  // The commands ask about overwriting themselves, with their own text.
+  return QFileDialog::getSaveFileName(FParent, QString(), folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+}
