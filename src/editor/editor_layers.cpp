@@ -77,7 +77,7 @@ void TMVCustomEditor::ComposeFrame() {
   else
     screen = FUnderSelection.copy();
   QPainter p(&screen);
-  p.drawPicture(0, 0, EMFSel.Recording());
+  EMFSel.Play(p);
   for (const TMvSim& m : FSymbolSelArray) p.drawImage(m.Pos.x, m.Pos.y, MarkerImage(TMVMarker::mkData));
   const bool several = GetSelectedCount() > 1;
   for (const TMvSel& h : FLab->SelectArray) {

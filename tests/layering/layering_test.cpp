@@ -17,18 +17,19 @@
 namespace fs = std::filesystem;
 
 namespace {
-// A layer (a folder of src/, by its path) and the layers directly beneath
-// it; it may include every layer reachable downwards. "ui" stands for every
-// ui/ sub-folder (the dialogs of a subsystem), "main" for the files at the
-// top of src/.
+// A layer (a folder of src/, or one header and its source when that is a
+// library of its own) and the layers directly beneath it; it may include
+// every layer reachable downwards. "ui" stands for every ui/ sub-folder (the
+// dialogs of a subsystem), "main" for the files at the top of src/.
 struct TLayer {
   std::string_view Name;
   std::array<std::string_view, 3> Below;
 };
 
-constexpr std::array<TLayer, 16> kLayers{{
+constexpr std::array<TLayer, 17> kLayers{{
     {"common", {}},
-    {"surface", {"common"}},
+    {"platform/atomic_file", {"common"}},
+    {"surface", {"common", "platform/atomic_file"}},
     {"platform", {"surface"}},
     {"model/binding", {"surface"}},
     {"model", {"platform", "model/binding"}},
@@ -51,17 +52,17 @@ const TLayer* FindLayer(std::string_view name) {
   return nullptr;
 }
 
-// The layer of a folder given relative to src/ ("" for src/ itself): the
-// longest table entry that is the folder or one of its parents.
-std::optional<std::string> LayerOf(const std::string& folder) {
-  if (folder.empty()) return "main";
-  const fs::path path(folder);
-  for (const fs::path& part : path)
+// The layer of a file given relative to src/: the longest table entry that
+// is the file (without its extension) or one of its folders.
+std::optional<std::string> LayerOf(const fs::path& file) {
+  if (!file.has_parent_path()) return "main";
+  for (const fs::path& part : file.parent_path())
     if (part == "ui") return "ui";
+  const std::string stem = fs::path(file).replace_extension().generic_string();
   std::optional<std::string> best;
   for (const TLayer& layer : kLayers) {
     const std::string name(layer.Name);
-    const bool inside = folder == name || folder.starts_with(name + "/");
+    const bool inside = stem == name || stem.starts_with(name + "/");
     if (inside && (!best || name.size() > best->size())) best = name;
   }
   return best;
@@ -104,12 +105,12 @@ std::vector<std::string> Violations(const fs::path& root) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     const fs::path file = entry.path();
     if (!entry.is_regular_file() || (file.extension() != ".h" && file.extension() != ".cpp")) continue;
-    const fs::path dir = file.parent_path().lexically_relative(root);
-    const std::string from = dir == "." ? std::string() : dir.generic_string();
-    const std::string where = fs::path("src" / file.lexically_relative(root)).generic_string();
+    const fs::path from = file.lexically_relative(root);
+    const fs::path dir = from.parent_path();
+    const std::string where = ("src" / from).generic_string();
     const std::optional<std::string> fromLayer = LayerOf(from);
     if (!fromLayer) {
-      found.push_back(where + ": src/" + from + " is in no layer of the table");
+      found.push_back(where + ": " + ("src" / dir).generic_string() + " is in no layer of the table");
       continue;
     }
     std::ifstream in(file);
@@ -118,14 +119,12 @@ std::vector<std::string> Violations(const fs::path& root) {
       const std::optional<std::string> included = IncludedPath(line);
       if (!included) continue;
       // Paths are written from src/; a bare name is a neighbour in the same folder.
-      const fs::path target = fs::exists(root / *included) ? fs::path(*included) : dir / *included;
+      const fs::path target = (fs::exists(root / *included) ? fs::path(*included) : dir / *included).lexically_normal();
       if (!fs::exists(root / target)) continue;  // not a header of the tree
-      const fs::path toDir = target.parent_path().lexically_normal();
-      const std::string to = toDir == "." || toDir.empty() ? std::string() : toDir.generic_string();
-      const std::optional<std::string> toLayer = LayerOf(to);
+      const std::optional<std::string> toLayer = LayerOf(target);
       if (!toLayer || !MayInclude(*fromLayer, *toLayer))
         found.push_back(where + ": includes " + *included + " (" + *fromLayer + " may not include " +
-                        toLayer.value_or("src/" + to) + ")");
+                        toLayer.value_or(("src" / target.parent_path()).generic_string()) + ")");
     }
   }
   return found;
@@ -150,26 +149,29 @@ TEST(Layering, LayersIncludeOnlyWhatLiesBeneathThem) {
     bool Allowed;
   };
   const std::vector<Case> cases{
-      {__LINE__, "model", "surface", true},
-      {__LINE__, "model", "elements", false},
-      {__LINE__, "surface", "model", false},
-      {__LINE__, "barcodes/encoders/qr", "barcodes/encoders/common", true},
-      {__LINE__, "barcodes/encoders/linear", "surface", false},
-      {__LINE__, "barcodes/encoders/linear", "common", true},
-      {__LINE__, "elements/polytext", "barcodes/encoders/linear", true},
-      {__LINE__, "print", "data", true},
-      {__LINE__, "print", "elements", false},
-      {__LINE__, "data", "print", false},
-      {__LINE__, "editor", "model", true},
-      {__LINE__, "editor", "app", false},
-      {__LINE__, "elements/ui", "editor", true},
-      {__LINE__, "editor", "elements/ui", false},
-      {__LINE__, "app", "print/ui", true},
-      {__LINE__, "print/ui", "app", false},
-      {__LINE__, "cli", "session", true},
-      {__LINE__, "cli", "editor", false},
-      {__LINE__, "", "app", true},
-      {__LINE__, "app", "", false},
+      {__LINE__, "model/element.cpp", "surface/surface.h", true},
+      {__LINE__, "model/element.cpp", "elements/text.h", false},
+      {__LINE__, "surface/picture.cpp", "model/element.h", false},
+      {__LINE__, "barcodes/encoders/qr/qr_blocks.cpp", "barcodes/encoders/common/reed_solomon.h", true},
+      {__LINE__, "barcodes/encoders/linear/msi.cpp", "surface/color.h", false},
+      {__LINE__, "barcodes/encoders/linear/msi.cpp", "common/arith.h", true},
+      {__LINE__, "elements/polytext/poly_text.cpp", "barcodes/encoders/linear/gs1.h", true},
+      {__LINE__, "surface/pdf_printer.cpp", "platform/atomic_file.h", true},
+      {__LINE__, "surface/pdf_printer.cpp", "platform/ini_file.h", false},
+      {__LINE__, "platform/atomic_file.cpp", "surface/color.h", false},
+      {__LINE__, "print/print_job.cpp", "data/dm.h", true},
+      {__LINE__, "print/print_job.cpp", "elements/text.h", false},
+      {__LINE__, "data/dm.cpp", "print/print_job.h", false},
+      {__LINE__, "editor/grid.cpp", "model/custom_lab.h", true},
+      {__LINE__, "editor/grid.cpp", "app/main_window.h", false},
+      {__LINE__, "elements/ui/text_dialog.cpp", "editor/float_edit.h", true},
+      {__LINE__, "editor/grid.cpp", "elements/ui/text_dialog.h", false},
+      {__LINE__, "app/main_window.cpp", "print/ui/preview.h", true},
+      {__LINE__, "print/ui/preview.cpp", "app/main_window.h", false},
+      {__LINE__, "cli/main.cpp", "session/session.h", true},
+      {__LINE__, "cli/main.cpp", "editor/grid.h", false},
+      {__LINE__, "main.cpp", "app/main_window.h", true},
+      {__LINE__, "app/main_window.cpp", "main.cpp", false},
   };
   for (const Case& c : cases) {
     const std::optional<std::string> from = LayerOf(c.From);
@@ -177,7 +179,7 @@ TEST(Layering, LayersIncludeOnlyWhatLiesBeneathThem) {
     ASSERT_TRUE(from && to) << "line " << c.Line;
     EXPECT_EQ(MayInclude(*from, *to), c.Allowed) << "line " << c.Line << ": " << c.From << " -> " << c.To;
   }
-  EXPECT_FALSE(LayerOf("tools")) << "a folder outside the table belongs to no layer";
+  EXPECT_FALSE(LayerOf("tools/convert.cpp")) << "a folder outside the table belongs to no layer";
 }
 
 TEST(Layering, WrongWayIncludesAndUnknownFoldersAreReported) {
