@@ -7,6 +7,7 @@
 #include "model/enum_names.h"
 #include "model/label_stream.h"
 #include "model/outline.h"
+#include "model/rotation.h"
 #include "surface/surface.h"
 
 TMVElement::TMVElement(TMVCustomLab* owner) : FOwner(owner) {}
@@ -76,7 +77,7 @@ void TMVElement::ReadRecord(TMVReader& r) {
   FPenWidth = r.Length();
   FP1 = r.LengthPoint();
   FP2 = r.LengthPoint();
-  FAngle = r.Int32();
+  FAngle = NormalAngle(r.Int32());
   FTextD = r.Length();
   if (r.Version() >= 20) {
     FMargin = r.Length();
@@ -92,7 +93,9 @@ void TMVElement::ReadRecord(TMVReader& r) {
 // Setters.
 
 void TMVElement::SetID(const QString& id) {
-  if (id != FID) FID = id;
+  if (id == FID) return;
+  FID = id;
+  Modified();  // saved with the label, though never undone
 }
 
 void TMVElement::SetColor(TColor value) { Change(FColor, value, "Color"); }
@@ -128,6 +131,7 @@ void TMVElement::SetPaddingY(float value) {
 }
 
 void TMVElement::SetAngle(int32_t value) {
+  value = NormalAngle(value);
   if (FAngle == value) return;
   RecordUndo();
   FAngle = value;
