@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/arith.h"
 #include "editor/back_lab.h"
 #include "editor/custom_editor.h"
 #include "editor/ruler_control.h"
@@ -12,7 +13,6 @@
 #include "model/custom_lab.h"
 #include "model/custom_layout.h"
 #include "model/element.h"
-#include "surface/arith.h"
 
 namespace {
 // Handles and boxes never shrink below this, in pixels.

@@ -39,7 +39,7 @@ class EditCommandsTest : public ::testing::Test {
       e->SetTransparent(false);  // picked anywhere inside, not on the outline only
     }
     Lab().ClearUndoRedo();
-    Editor().RequestRepaint(0, true, QString());
+    Editor().RequestRepaint(TMVRepaintKind::rkAll, true, QString());
     Editor().UpdateEditor(false);
   }
   TMVCustomLab& Lab() { return Window->MVLab(); }
