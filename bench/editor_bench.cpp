@@ -1,7 +1,8 @@
 // Frames of the design editor on a label of 300 mixed elements: after a
 // selection change only the selection layer is recorded again, after an
-// element change the elements layer. Reported in milliseconds per frame,
-// at 100 % and 400 %.
+// element change the elements layer; a mouse drag of ten selected elements
+// and a rubber band over the whole label, driven as the canvas drives them.
+// Reported in milliseconds per frame, at 100 % and 400 %.
 
 #include <benchmark/benchmark.h>
 
@@ -128,6 +129,68 @@ void BM_ElementChangeFrame(benchmark::State& state) {
   Report(state, before, screen.Editor.Recordings());
 }
 BENCHMARK(BM_ElementChangeFrame)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+QPoint Centre(const TMVElement& e) {
+  const TRect& b = e.Border();
+  return {(b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2};
+}
+
+// Ten selected elements dragged by the mouse: each frame is one mouse move.
+void BM_MultiDragFrame(benchmark::State& state) {
+  TEditorOnScreen screen(ZoomOf(state));
+  TMVEditor& editor = screen.Editor;
+  for (int i = 2; i <= 10; ++i) editor.AddToSelection(screen.Lab.GetElement(i * 29));
+  screen.Frame();
+  const QPoint from = Centre(*editor.GetSelect());
+  editor.LabelMouseDown(Qt::LeftButton, Qt::NoModifier, from.x(), from.y());
+  int step = 0;
+  for (auto _ : state) {
+    const int dx = (++step % 2 == 0) ? 12 : 24;
+    editor.LabelMouseMove(from.x() + dx, from.y() + dx / 2);
+    screen.Frame();
+  }
+  editor.LabelMouseUp(Qt::LeftButton, from.x(), from.y());
+  state.counters["selected"] = editor.GetSelectedCount();
+}
+BENCHMARK(BM_MultiDragFrame)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// A rubber band drawn leftwards and upwards over all 300 elements: each frame
+// is one mouse move that grows or shrinks the band.
+void BM_RubberBandFrame(benchmark::State& state) {
+  TEditorOnScreen screen(ZoomOf(state));
+  TMVEditor& editor = screen.Editor;
+  const TSize canvas = editor.CanvasSize();
+  editor.ClearSelection();
+  editor.LabelMouseDown(Qt::LeftButton, Qt::NoModifier, canvas.cx - 2, canvas.cy - 2);
+  int step = 0;
+  for (auto _ : state) {
+    const int d = (++step % 2 == 0) ? 1 : 3;
+    editor.LabelMouseMove(d, d);
+    screen.Frame();
+  }
+  editor.LabelMouseUp(Qt::LeftButton, 1, 1);
+  state.counters["selected"] = editor.GetSelectedCount();
+}
+BENCHMARK(BM_RubberBandFrame)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// The frame that ends the band: all 300 elements become the selection.
+void BM_RubberBandSelectAllFrame(benchmark::State& state) {
+  TEditorOnScreen screen(ZoomOf(state));
+  TMVEditor& editor = screen.Editor;
+  const TSize canvas = editor.CanvasSize();
+  for (auto _ : state) {
+    state.PauseTiming();
+    editor.ClearSelection();
+    screen.Frame();
+    editor.LabelMouseDown(Qt::LeftButton, Qt::NoModifier, canvas.cx - 2, canvas.cy - 2);
+    editor.LabelMouseMove(1, 1);
+    state.ResumeTiming();
+    editor.LabelMouseUp(Qt::LeftButton, 1, 1);
+    screen.Frame();
+  }
+  state.counters["selected"] = editor.GetSelectedCount();
+}
+BENCHMARK(BM_RubberBandSelectAllFrame)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/file_commands.h"
 #include "app/main_window.h"
 #include "elements/element_kinds.h"
 #include "platform/version.h"
@@ -14,5 +15,8 @@ int main(int argc, char** argv) {
   // The window starts the session and shuts it down when it goes.
   TFMain window(QApplication::applicationDirPath());
   window.show();
+  // The desktop opens a label by naming its file.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) window.FileCommands().OpenFile(arguments.at(1));
   return QApplication::exec();
 }

@@ -11,8 +11,10 @@
 
 #include "app/design_commands.h"
 #include "app/dialog_front_end.h"
+#include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/status_panels.h"
+#include "app/tool_commands.h"
 #include "app/zoom_commands.h"
 #include "editor/custom_editor.h"
 #include "model/custom_lab.h"
@@ -55,6 +57,8 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   };
 
   QMenu* fileMenu = menuBar()->addMenu(QLatin1String(kProgramTitle));
+  QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QMenu* insertMenu = menuBar()->addMenu(languages.Text(TMVLangText::MVAInsert));
   QMenu* viewMenu = menuBar()->addMenu(languages.Text(TMVLangText::MVAView));
   QMenu* designMenu = menuBar()->addMenu(languages.Text(TMVLangText::MVADesign));
   const TMVCommandContext context{*FLab,
@@ -68,12 +72,19 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   FFileCommands = new TFileCommands(context, fileMenu);
   FZoomCommands = new TZoomCommands(context, viewMenu);
   FDesignCommands = new TDesignCommands(context, designMenu);
+  FToolCommands = new TToolCommands(context, insertMenu);
+  QMenu* alignMenu = editMenu->addMenu(languages.Text(TMVLangText::MVTmnalignse));
+  QMenu* sizeMenu = editMenu->addMenu(languages.Text(TMVLangText::MvSizeObjects));
+  FEditCommands = new TEditCommands(context, editMenu, alignMenu, sizeMenu);
   QToolBar* ribbon = addToolBar(languages.Text(TMVLangText::MVAInsert));
   ribbon->setObjectName(QStringLiteral("Ribbon"));
   ribbon->setMovable(false);
   ribbon->addActions({FFileCommands->FileNew, FFileCommands->FileOpen, FFileCommands->FileSave});
   ribbon->addSeparator();
   ribbon->addWidget(FZoomCommands->ZoomAction());
+  ribbon->addActions({FEditCommands->Command("EditUndo"), FEditCommands->Command("EditRedo")});
+  ribbon->addSeparator();
+  ribbon->addActions(insertMenu->actions());
 
   ApplyOptions();
   SetFileName(context.UntitledName());

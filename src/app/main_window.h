@@ -15,10 +15,12 @@
 
 class QSplitter;
 class TDesignCommands;
+class TEditCommands;
 class TFileCommands;
 class TMVCustomLab;
 class TMVEditor;
 class TStatusPanels;
+class TToolCommands;
 class TZoomCommands;
 
 class TFMain : public QMainWindow {
@@ -39,6 +41,7 @@ class TFMain : public QMainWindow {
   TMVFrontEnd& FrontEnd() { return *FFrontEnd; }
   TStatusPanels& Status() { return *FStatus; }
   TFileCommands& FileCommands() { return *FFileCommands; }
+  TEditCommands& EditCommands() { return *FEditCommands; }
   const TMVLanguages& Languages() const { return FSession->Languages(); }
 
   // The current label file, or the untitled name for a label never saved.
@@ -63,5 +66,7 @@ class TFMain : public QMainWindow {
   TFileCommands* FFileCommands = nullptr;
   TZoomCommands* FZoomCommands = nullptr;
   TDesignCommands* FDesignCommands = nullptr;
+  TToolCommands* FToolCommands = nullptr;
+  TEditCommands* FEditCommands = nullptr;
   QString FFileName;
 };

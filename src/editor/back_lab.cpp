@@ -8,6 +8,7 @@
 TMVBackLab::TMVBackLab(TMVCustomEditor* editor, QWidget* parent) : QWidget(parent), FEditor(editor) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
   SetCanvasSize({300, 200});
 }
 
@@ -24,7 +25,23 @@ void TMVBackLab::paintEvent(QPaintEvent*) {
   QPainter(this).drawImage(0, 0, FBackScreen);
 }
 
+void TMVBackLab::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  FEditor->LabelMouseDown(event->button(), event->modifiers(), at.x(), at.y(), event->globalPosition().toPoint());
+}
+
 void TMVBackLab::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   FEditor->LabelMouseMove(at.x(), at.y());
+}
+
+void TMVBackLab::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  FEditor->LabelMouseUp(event->button(), at.x(), at.y(), event->globalPosition().toPoint());
+}
+
+void TMVBackLab::mouseDoubleClickEvent(QMouseEvent*) { FEditor->LabelDblClick(); }
+
+void TMVBackLab::keyPressEvent(QKeyEvent* event) {
+  if (!FEditor->LabelKeyDown(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
 }

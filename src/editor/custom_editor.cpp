@@ -155,6 +155,7 @@ void TMVCustomEditor::RecomputeCanvas() {
   FTopRuler->ResetFirstPos();
   FLeftRuler->ResetFirstPos();
   FPaintBack = true;
+  FBackLab->RefLines.clear();
   MarkLayers(true, true);
 }
 
@@ -186,6 +187,7 @@ void TMVCustomEditor::SetColor(TColor value) {
 
 void TMVCustomEditor::SetDrawTool(TMVDrawTool tool) {
   if (tool == FDrawTool) return;
+  CancelDrag();
   FAction = TMVAction::acNone;
   ClearLineReferences();
   const TMVDrawTool old = FDrawTool;
@@ -197,12 +199,6 @@ void TMVCustomEditor::SetDrawTool(TMVDrawTool tool) {
     FAction = TMVAction::acSelRefLine;
   FBackLab->setCursor(EditorCursor(kToolCursors[static_cast<size_t>(FDrawTool)]));
   FBackLab->DragMod = TMVDrag::drgNone;
-}
-
-void TMVCustomEditor::ClearLineReferences() {
-  if (!FLab || FLab->RefArray.empty()) return;
-  FLab->RefArray.clear();
-  Paint();
 }
 
 void TMVCustomEditor::SetAllowEdit(bool value) {
@@ -263,13 +259,6 @@ int32_t TMVCustomEditor::PixelToLabelY(int32_t py) const {
 }
 float TMVCustomEditor::WorldX(int32_t xs) const { return FLab ? FLab->InternalToUnits(PixelToLabelX(xs)) : 0.0f; }
 float TMVCustomEditor::WorldY(int32_t ys) const { return FLab ? FLab->InternalToUnits(PixelToLabelY(ys)) : 0.0f; }
-
-void TMVCustomEditor::LabelMouseMove(int x, int y) {
-  if (OnLabelMouseMove) OnLabelMouseMove(this, x, y, WorldX(x), WorldY(y));
-  if (!FRulers.Visible()) return;
-  FTopRuler->SetPosT(x);
-  FLeftRuler->SetPosT(y);
-}
 
 TMVEditorFileSettings TMVCustomEditor::FileSettings() const {
   TMVEditorFileSettings s;

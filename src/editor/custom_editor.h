@@ -4,6 +4,7 @@
 // paints it from three cached layers (background, elements, selection) and
 // is the document's editor link. TMVEditor is the form the main window uses.
 
+#include <QByteArray>
 #include <QFrame>
 #include <functional>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "model/editor_link.h"
 #include "surface/picture.h"
 
+class QPainter;
 class QScrollArea;
 class TMVBackLab;
 class TMVCustomLab;
@@ -101,6 +103,8 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   bool DeleteFromSelection(TMVElement* element);
   void ClearSelection() override;
   void SetSelect(TMVElement* element);
+  // Adds elements in their order, raising one selection change.
+  void SelectElements(const std::vector<TMVElement*>& elements);
   int GetSelectedCount() const { return static_cast<int>(ElementsSelected.size()); }
   TMVElement* GetSelect() const { return ElementsSelected.empty() ? nullptr : ElementsSelected.front(); }
   // 1-based; nullptr outside 1 ... count.
@@ -120,14 +124,57 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   // Places rulers and scroll box after a change of the rulers' size or visibility.
   void LayoutControls();
 
-  // The mouse moved to canvas pixel (x, y).
+  // The mouse and the keyboard on the canvas, in canvas pixels; global is
+  // the same point on the screen.
+  void LabelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y, QPoint global = {});
   void LabelMouseMove(int x, int y);
+  void LabelMouseUp(Qt::MouseButton button, int x, int y, QPoint global = {});
+  void LabelDblClick();
+  // False when the key means nothing to the canvas.
+  bool LabelKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  // Drops a drag or band in progress; dragged elements go back.
+  void CancelDrag();
+  // A pixel point on the grid when snapping to it.
+  TPoint SnapPixel(TPoint p) const;
+  // The topmost element at a pixel point.
+  TMVElement* ElementAtPixel(TPoint p) const;
+  // Where the last right click was, for pasting there.
+  TPoint PopupPoint() const { return FPopupPoint; }
 
-  // Events, sender first.
+  // Selection commands, each one undo step.
+  void AlignPos(TMVAlignPos algPos);
+  void SameWidth();
+  void SameHeight();
+  void SpaceHorizontal();
+  void SpaceVertical();
+  // gap in the document's unit.
+  void SpaceHorizontal(float gap);
+  void SpaceVertical(float gap);
+  void SelecBringToFront();
+  void SelecSendToBack();
+  void SelectAll();
+  void DeleteSelection();
+  // The element clipboard, private to the editor.
+  void CopySelection();
+  void CutSelection();
+  // At canvas pixel (x, y); at 0, 0 the copies land a little right of and
+  // below their originals (cut elements where they were).
+  void PasteSelection(int x = 0, int y = 0);
+  void EmptyCopied();
+  bool GetElementsCopied() const { return !TempStream.isEmpty(); }
+
+  // Events, sender first. posX, posY: screen coordinates.
+  std::function<void(TMVCustomEditor*, int x, int y, int posX, int posY, float xValue, float yValue)>
+      OnLabelMouseDown;
+  std::function<void(TMVCustomEditor*, int x, int y, int posX, int posY, float xValue, float yValue)>
+      OnLabelMouseUp;
   std::function<void(TMVCustomEditor*, int x, int y, float xValue, float yValue)> OnLabelMouseMove;
+  std::function<void(TMVCustomEditor*, bool select, int x, int y, int posX, int posY)> OnRightMouse;
+  std::function<void(TMVCustomEditor*, TMVElement* inserted)> OnBeforeInsert;
   std::function<void(TMVCustomEditor*, TMVDrawTool oldTool, TMVDrawTool newTool)> OnChangeDrawTool;
   std::function<void(TMVCustomEditor*)> OnSelect;
   std::function<void(TMVCustomEditor*)> OnSelectChange;
+  std::function<void(TMVCustomEditor*)> OnSelectDblClick;
 
   // The document's editor link.
   void RequestRepaint(TMVRepaintKind kind, bool redraw, const QString& propName) override;
@@ -173,6 +220,49 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   void SyncRulerUnits();
   void ClearLineReferences();
   void ChooseDragMode();
+  void DrawOverlay(QPainter& p) const;
+
+  // Undo: the elements as one step of a kind, recording then left idle
+  // while they change; EndStep makes the next change a step of its own.
+  void RecordStep(const std::vector<TMVElement*>& elements, int16_t kind);
+  void EndStep();
+  // After a command: the step closed, the document modified, repainted.
+  void FinishCommand();
+
+  // Mouse handling.
+  void SelectionMouseDown(TPoint pt, bool shift);
+  bool StartSingleDrag(TPoint pt, bool shift);
+  void BeginDrag(TPoint pt, TPoint offset);
+  void DragTo(TPoint pt);
+  void ResizeTo(TMVElement& e, TPoint p);
+  void EndDrag();
+  void SelectInBand(const TRect& band, bool touching);
+  void RightMouseDown(TPoint pt, QPoint global);
+  void ShowHoverCursor(TPoint pt);
+  // The end of a line drawn orthogonally from org towards p.
+  static TPoint Orthogonal(TPoint org, TPoint p);
+  // Layout dividers: dtColumn or dtRow under pt (dtMove for none).
+  TMVDragType DividerAt(TPoint pt, int* index = nullptr) const;
+  bool StartDividerDrag(TPoint pt);
+  void DividerTo(TPoint p);
+  // Alignment lines.
+  bool ShowsAlignLines() const;
+  void RefreshAlignLines();
+  void MovingAlignLines(const TMVElement& e, const TRect& box);
+  void SnapToAlignLines(TMVElement& e);
+  // Insertion.
+  TMVElement* CreateForTool();
+  void InsertAtPoint(TPoint p);
+  void InsertBand(TPoint org, TPoint end);
+  void InsertElement(TMVElement* e);
+  // Line tools.
+  TMVElement* LineReference() const;
+  void LineToolClick(TPoint pt);
+  // Commands sharing one body for both axes.
+  void SameSize(bool width);
+  void Space(bool horizontal);
+  void Space(bool horizontal, float gap);
+  void MoveInStack(bool front);
   void RaiseSelectChange();
   // The rulers' guide drag: begins, moves a guide, ends.
   void GuideDragBegins();
@@ -227,6 +317,16 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   std::vector<TMvSim> FSymbolArray;
   std::vector<TMvSim> FSymbolSelArray;
   std::vector<TMVElement*> ElementsSelected;
+
+  TPoint FPopupPoint;
+  // The line tools' reference by serial, its own selection type, and the
+  // first click in label units.
+  uint32_t FRefSerial = 0;
+  TMVSelType FRefSelType = TMVSelType::stLine;
+  TPoint FRefPoint1;
+
+  QByteArray TempStream;
+  bool FCutEle = false;
 };
 
 class TMVEditor : public TMVCustomEditor {

@@ -57,7 +57,8 @@ void TMVCustomEditor::UpdateEditor(bool) {
   Paint();
   ComposeFrame();
   SyncRulerUnits();
-  ChooseDragMode();
+  // The drag mode and handles belong to the selection; a drag keeps its own.
+  if (!FBackLab->Drag) ChooseDragMode();
   ShowSelectionOnRulers();
 }
 
@@ -99,6 +100,7 @@ void TMVCustomEditor::ComposeFrame() {
     p.drawImage(r.Pos1.x - 3, r.Pos1.y - 3, image);
     p.drawImage(r.Pos2.x - 3, r.Pos2.y - 3, image);
   }
+  DrawOverlay(p);
   FScreenDirty = false;
 }
 
@@ -221,4 +223,23 @@ void TMVCustomEditor::ShowSelectionOnRulers() {
   const TRect& f = GetSelect()->Frame();
   data.SetCoorSelect(FLab->InternalToUnits(f.Left), FLab->InternalToUnits(f.Top), FLab->InternalToUnits(f.Right),
                      FLab->InternalToUnits(f.Bottom));
+}
+
+// The alignment lines and the band being drawn, over everything else.
+void TMVCustomEditor::DrawOverlay(QPainter& p) const {
+  const TMVBackLab& c = *FBackLab;
+  if (!c.RefLines.empty()) {
+    p.setPen(QPen(ToQColor(FSelMultiColor), 1, Qt::DotLine));
+    for (const auto& [a, b] : c.RefLines) p.drawLine(a.x, a.y, b.x, b.y);
+  }
+  if (!c.Drawing) return;
+  const bool band = FDrawTool == TMVDrawTool::dwSelection;
+  p.setPen(QPen(ToQColor(FSelColor), 1, band ? Qt::DotLine : Qt::SolidLine));
+  p.setBrush(Qt::NoBrush);
+  if (FDrawTool == TMVDrawTool::dwLine) {
+    p.drawLine(c.Org.x, c.Org.y, c.MvPt.x, c.MvPt.y);
+    return;
+  }
+  const TRect r = RectFromPoints(c.Org, c.MvPt);
+  p.drawRect(r.Left, r.Top, r.Width(), r.Height());
 }

@@ -20,6 +20,7 @@ TMVElement* TMVCustomEditor::GetSelected(int n) const {
 }
 
 void TMVCustomEditor::RaiseSelectChange() {
+  RefreshAlignLines();
   if (OnSelectChange) OnSelectChange(this);
 }
 
@@ -60,6 +61,23 @@ void TMVCustomEditor::ClearSelection() {
   FBackLab->R = {};
   if (any) MarkLayers(true, true);
   FSelectLayout = nullptr;
+  RaiseSelectChange();
+}
+
+void TMVCustomEditor::SelectElements(const std::vector<TMVElement*>& elements) {
+  if (elements.size() == 1) {
+    SetSelect(elements.front());
+    return;
+  }
+  // Many at once, as a rubber band selects: one repaint and one event.
+  for (TMVElement* e : elements) {
+    if (!e || e->IsSelected()) continue;
+    e->SetIsSelected(true);
+    ElementsSelected.push_back(e);
+  }
+  FSelectLayout = nullptr;
+  MarkLayers(true, true);
+  ShowSelectionOnRulers();
   RaiseSelectChange();
 }
 

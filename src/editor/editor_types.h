@@ -54,6 +54,21 @@ enum class TMVAction : uint8_t { acNone = 0, acSelLineToAdjust = 1, acSelRefLine
 // The canvas drag mode that UpdateEditor chooses for the selection.
 enum class TMVDrag : uint8_t { drgNone = 0, drgLine = 1, drgObject = 2, drgSizes = 3, drgAligns = 4, drgMulti = 5 };
 
+// What an element drag moves.
+enum class TMVDragType : uint8_t {
+  dtMove = 0,
+  dtTop = 1,
+  dtLeft = 2,
+  dtBottom = 3,
+  dtRight = 4,
+  dtPoint1 = 5,
+  dtPoint2 = 6,
+  dtLine = 7,
+  dtMulti = 8,
+  dtColumn = 9,
+  dtRow = 10,
+};
+
 enum class TMVGridDraw : uint8_t { gdPoints = 0, gdLines = 1 };
 enum class TMVRulerStyle : uint8_t { rsStyle01 = 0, rsStyle02 = 1, rsStyle03 = 2, rsStyle04 = 3 };
 

@@ -214,10 +214,14 @@ class TMVCustomLab {
   void AskQuestions();
 
   // Undo and redo.
+  // Kinds of RecordUndo: 0 changed, 1 inserted, 2 deleted, 3 moved in the
+  // stacking order.
   void SetUnReState(int16_t value, int32_t n);
   int16_t UnReState() const { return FUndoRedoState; }
   void RecordUndo(int16_t kind, TMVElement* element);
   void Undo();
+  // Undoes the newest step and forgets it, for an action the user abandons.
+  void RevertStep();
   void Redo();
   int UndoCount() const { return static_cast<int>(FUndoList.size()); }
   int RedoCount() const { return static_cast<int>(FRedoList.size()); }
@@ -288,6 +292,7 @@ class TMVCustomLab {
   std::deque<QByteArray> FRedoList;
   int16_t FUndoRedoState = 1;
   int32_t FElementsAfected = 1;
+  bool FStepOpen = false;  // the newest step may take entries of state 2
   bool FDestroying = false;
 
   TMVDatasets FDatasets{this};

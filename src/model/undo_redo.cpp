@@ -2,9 +2,13 @@
 // of one user action. An entry names its element by serial number, so a
 // step still finds an element that was deleted and re-created since.
 //
-// Step: int32 entry count, int16 kind (0 changed, 1 inserted, 2 deleted),
-// then entries: uint32 serial, followed (when the entry carries the element)
-// by int32 byte count and the element's record with its kind byte.
+// Step: int32 entry count, int16 kind (0 changed, 1 inserted, 2 deleted,
+// 3 reordered), then entries: uint32 serial, followed (when the entry
+// carries the element) by int32 byte count and the element's record with its
+// kind byte, or for a reorder by the element's int32 index in the stacking
+// order. The count is that of the entries really recorded: a setter that
+// finds its value unchanged records nothing, and the step must not then
+// claim an entry it lacks.
 
 #include "model/custom_lab.h"
 #include "model/custom_layout.h"
@@ -14,7 +18,7 @@
 #include "model/mv_error.h"
 
 namespace {
-enum StepKind : int16_t { kChanged = 0, kInserted = 1, kDeleted = 2 };
+enum StepKind : int16_t { kChanged = 0, kInserted = 1, kDeleted = 2, kReordered = 3 };
 
 void WriteEntry(TMVWriter& w, const TMVElement& e, bool withRecord) {
   w.UInt32(e.Serial());
@@ -25,13 +29,29 @@ void WriteEntry(TMVWriter& w, const TMVElement& e, bool withRecord) {
   w.Raw(record.Data());
 }
 
+void WriteOrderEntry(TMVWriter& w, const TMVElement& e, int32_t index) {
+  w.UInt32(e.Serial());
+  w.Int32(index);
+}
+
 QByteArray ReadRecord(TMVReader& r) { return r.Raw(r.Int32()); }
+
+// The entry count at the start of a step.
+void CountEntry(QByteArray& step) {
+  TMVReader r(step);
+  TMVWriter count;
+  count.Int32(r.Int32() + 1);
+  step.replace(0, 4, count.Data());
+}
 }  // namespace
 
 void TMVCustomLab::SetUnReState(int16_t value, int32_t n) {
   if (FUndoRedoState == -1 && n != 0) return;
   FUndoRedoState = value;
   FElementsAfected = n;
+  // State 1 announces a new step: entries of state 2 join only a step that
+  // was started after it.
+  if (value == 1) FStepOpen = false;
 }
 
 void TMVCustomLab::NotifyUndoRedo() {
@@ -46,23 +66,28 @@ void TMVCustomLab::PushStep(std::deque<QByteArray>& list, QByteArray step) {
 void TMVCustomLab::ClearUndoRedo(bool notify) {
   FUndoList.clear();
   FRedoList.clear();
+  FStepOpen = false;
   if (notify) NotifyUndoRedo();
 }
 
 void TMVCustomLab::RecordUndo(int16_t kind, TMVElement* element) {
   if (!element || FUndoRedoState <= 0) return;
   TMVWriter w;
-  if (FUndoRedoState == 1 || FUndoList.empty()) {
-    // A step holds at least the entry that starts it, even when the count
-    // was left at 0 (as loading does).
-    w.Int32(std::max(1, FElementsAfected));
-    w.Int16(kind);
+  if (kind == kReordered)
+    WriteOrderEntry(w, *element, IndexOf(element));
+  else
     WriteEntry(w, *element, kind != kInserted);
-    PushStep(FUndoList, w.Take());
+  if (FUndoRedoState == 1 || !FStepOpen || FUndoList.empty()) {
+    TMVWriter step;
+    step.Int32(1);
+    step.Int16(kind);
+    step.Raw(w.Data());
+    PushStep(FUndoList, step.Take());
+    FStepOpen = true;
     NotifyUndoRedo();
     return;
   }
-  WriteEntry(w, *element, kind != kInserted);
+  CountEntry(FUndoList.back());
   FUndoList.back().append(w.Data());
 }
 
@@ -88,7 +113,13 @@ void TMVCustomLab::ApplyStep(std::deque<QByteArray>& from, std::deque<QByteArray
   SetUnReState(-1, 0);
   for (int32_t i = 0; i < n && !r.AtEnd(); ++i) {
     const uint32_t serial = r.UInt32();
-    if (kind == kChanged) {
+    if (kind == kReordered) {
+      const int32_t index = r.Int32();
+      TMVElement* e = ElementBySerial(serial);
+      if (!e) continue;
+      WriteOrderEntry(inverse, *e, IndexOf(e));
+      MoveElement(e, index);
+    } else if (kind == kChanged) {
       const QByteArray record = ReadRecord(r);
       TMVElement* e = ElementBySerial(serial);
       if (!e) continue;
@@ -112,6 +143,7 @@ void TMVCustomLab::ApplyStep(std::deque<QByteArray>& from, std::deque<QByteArray
     }
   }
   SetUnReState(0, 0);
+  FStepOpen = false;
   // Undoing past a save changes the label as much as the edit did.
   FModified = true;
   RequestRepaint(kind == kChanged ? TMVRepaintKind::rkLayersBitmap : TMVRepaintKind::rkElements, true, QString());
@@ -120,4 +152,11 @@ void TMVCustomLab::ApplyStep(std::deque<QByteArray>& from, std::deque<QByteArray
 }
 
 void TMVCustomLab::Undo() { ApplyStep(FUndoList, FRedoList, true); }
+
+void TMVCustomLab::RevertStep() {
+  if (FUndoList.empty()) return;
+  ApplyStep(FUndoList, FRedoList, true);
+  FRedoList.pop_back();
+  NotifyUndoRedo();
+}
 void TMVCustomLab::Redo() { ApplyStep(FRedoList, FUndoList, false); }

@@ -120,6 +120,26 @@ TEST_F(UndoTest, SuspendedAndIdleStatesRecordNothing) {
   EXPECT_EQ(lab.UndoCount(), 1);
 }
 
+TEST_F(UndoTest, AStepWhoseFirstSetterChangedNothingStaysItsOwnStep) {
+  auto* a = lab.Create<TTestBox>();
+  auto* b = lab.Create<TTestBox>();
+  a->SetColor(0x0000FF);
+  lab.ClearUndoRedo();
+  b->SetColor(0x00FF00);  // an older step
+  // Both elements are set to red; a is red already and records nothing.
+  lab.SetUnReState(1, 2);
+  a->SetColor(0x0000FF);
+  lab.SetUnReState(2, 2);
+  b->SetColor(0x0000FF);
+  lab.SetUnReState(1, 1);
+  EXPECT_EQ(lab.UndoCount(), 2) << "the second entry starts its own step";
+  lab.Undo();
+  EXPECT_EQ(b->Color(), 0x00FF00u);
+  EXPECT_EQ(a->Color(), 0x0000FFu);
+  lab.Undo();
+  EXPECT_EQ(b->Color(), clBlack);
+}
+
 TEST_F(UndoTest, EveryChangeThatIsSavedMarksTheLabelModified) {
   auto* box = lab.Create<TTestBox>();
   auto* text = lab.Create<TTestText>();

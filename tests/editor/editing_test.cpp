@@ -1,0 +1,303 @@
+// Editing on the canvas with real mouse and key events: selecting, dragging
+// and resizing, the keyboard, the selection commands, the element clipboard
+// and deletion, each checked against the document and its undo history.
+
+#include <QTest>
+
+#include "editor/editor_fixture.h"
+#include "model/element.h"
+#include "support/test_support.h"
+
+namespace {
+class EditingTest : public EditorTest {
+ protected:
+  EditingTest() {
+    Lab.SetUnReState(1, 1);
+    Frame();
+  }
+
+  // The canvas pixel of a label point in millimetres.
+  QPoint Pixel(double xmm, double ymm) const {
+    return {Editor.LabelToPixelX(static_cast<int32_t>(xmm * 100)),
+            Editor.LabelToPixelY(static_cast<int32_t>(ymm * 100))};
+  }
+  QWidget* Canvas() const { return Editor.BackLab(); }
+  void Click(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::mouseClick(Canvas(), Qt::LeftButton, modifiers, at);
+    Frame();
+  }
+  // Presses at `from`, moves in a few steps and releases at `to`.
+  void Drag(QPoint from, QPoint to) {
+    QTest::mousePress(Canvas(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 4; ++i) QTest::mouseMove(Canvas(), from + (to - from) * i / 4);
+    QTest::mouseRelease(Canvas(), Qt::LeftButton, Qt::NoModifier, to);
+    Frame();
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(Canvas(), static_cast<Qt::Key>(key), modifiers);
+    Frame();
+  }
+  std::vector<TMVElement*> Selection() const {
+    std::vector<TMVElement*> s;
+    for (int i = 1; i <= Editor.GetSelectedCount(); ++i) s.push_back(Editor.GetSelected(i));
+    return s;
+  }
+  TMVElement* Box(double x1, double y1, double x2, double y2) {
+    TMVElement* e = AddBox(Lab, {Mm(x1), Mm(y1), Mm(x2), Mm(y2)}, clSilver);
+    Lab.ClearUndoRedo();
+    Frame();
+    return e;
+  }
+  static int32_t Mm(double v) { return static_cast<int32_t>(v * 100); }
+};
+
+TEST_F(EditingTest, ClickShiftClickAndRubberBandsSelect) {
+  TMVElement* a = Box(5, 5, 15, 15);
+  TMVElement* b = Box(25, 5, 35, 15);
+  Click(Pixel(10, 10));
+  EXPECT_EQ(Selection(), std::vector<TMVElement*>{a});
+  Click(Pixel(30, 10), Qt::ShiftModifier);
+  EXPECT_EQ(Selection(), (std::vector<TMVElement*>{a, b}));
+  Click(Pixel(10, 10), Qt::ShiftModifier);
+  EXPECT_EQ(Selection(), std::vector<TMVElement*>{b});
+  Click(Pixel(50, 30));
+  EXPECT_TRUE(Selection().empty());
+
+  // Rightwards and downwards: only what lies wholly inside.
+  Drag(Pixel(2, 2), Pixel(20, 20));
+  EXPECT_EQ(Selection(), std::vector<TMVElement*>{a});
+  // Leftwards and upwards: whatever the band touches.
+  Drag(Pixel(28, 20), Pixel(12, 2));
+  EXPECT_EQ(Selection().size(), 2u);
+  EXPECT_EQ(Lab.UndoCount(), 0) << "selecting changes no element";
+}
+
+TEST_F(EditingTest, AHandleDragResizesOnTheGridAndUndoes) {
+  Editor.SetSnap(TMVSnap::snGrid);
+  TMVElement* a = Box(10, 10, 20, 20);
+  Click(Pixel(15, 15));
+  // The right handle, dragged to about 33 mm, lands on the 30 mm grid line.
+  Drag(Pixel(20, 15), Pixel(33, 17));
+  EXPECT_EQ(a->P2().x, 3000);
+  EXPECT_EQ(a->P1(), (TPoint{1000, 1000}));
+  EXPECT_TRUE(Lab.Modified());
+  ASSERT_EQ(Lab.UndoCount(), 1);
+  Lab.Undo();
+  EXPECT_EQ(a->P2(), (TPoint{2000, 2000}));
+}
+
+TEST_F(EditingTest, ADragAt200PercentMovesByTheMouseDistance) {
+  Editor.SetZoom(TMVZoom::zm200);
+  TMVElement* a = Box(10, 10, 20, 15);
+  TMVElement* b = Box(30, 10, 40, 15);
+  Frame();
+  Click(Pixel(15, 12));
+  Click(Pixel(35, 12), Qt::ShiftModifier);
+  // 96 dpi at 200 %: 5 mm is 37.8 pixels.
+  Drag(Pixel(15, 12), Pixel(15, 12) + QPoint(38, 0));
+  EXPECT_NEAR(a->P1().x, 1500, 15);
+  EXPECT_NEAR(b->P1().x, 3500, 15);
+  EXPECT_EQ(a->P2().x - a->P1().x, 1000);
+  ASSERT_EQ(Lab.UndoCount(), 1) << "one step for both elements";
+  Lab.Undo();
+  EXPECT_EQ(a->P1(), (TPoint{1000, 1000}));
+  EXPECT_EQ(b->P1(), (TPoint{3000, 1000}));
+}
+
+TEST_F(EditingTest, EscapePutsADraggedElementBack) {
+  TMVElement* a = Box(10, 10, 20, 15);
+  Click(Pixel(15, 12));
+  QTest::mousePress(Canvas(), Qt::LeftButton, Qt::NoModifier, Pixel(15, 12));
+  QTest::mouseMove(Canvas(), Pixel(30, 20));
+  Key(Qt::Key_Escape, Qt::NoModifier);
+  QTest::mouseRelease(Canvas(), Qt::LeftButton, Qt::NoModifier, Pixel(30, 20));
+  EXPECT_EQ(a->P1(), (TPoint{1000, 1000}));
+  EXPECT_EQ(Lab.UndoCount(), 0);
+  EXPECT_EQ(Lab.RedoCount(), 0);
+}
+
+TEST_F(EditingTest, ArrowKeysMoveByTheGridAndResizeWithoutTurningInsideOut) {
+  Editor.Grid().SetIncX(10);
+  Editor.Grid().SetIncY(10);
+  TMVElement* a = Box(10, 10, 15, 20);
+  TMVElement* b = Box(30, 10, 45, 20);
+  Click(Pixel(12, 12));
+  Click(Pixel(40, 12), Qt::ShiftModifier);
+  Key(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(a->P1().x, 2000);
+  EXPECT_EQ(b->P1().x, 4000);
+  EXPECT_EQ(Lab.UndoCount(), 1);
+  // 5 mm wide with a 10 mm step: Shift+Left would turn a inside out.
+  Click(Pixel(55, 30));
+  Click(Pixel(22, 12));
+  Key(Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(a->P2().x, 2500);
+  EXPECT_EQ(Lab.UndoCount(), 1);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(a->P2().y, 3000);
+  Key(Qt::Key_Down, Qt::NoModifier);
+  EXPECT_EQ(a->P2().y, 3000) << "a plain arrow does nothing";
+  Lab.Undo();
+  Lab.Undo();
+  EXPECT_EQ(a->P1().x, 1000);
+  EXPECT_EQ(b->P1().x, 3000);
+}
+
+TEST_F(EditingTest, AlignToTheFirstLeftMovesTheOthersInOneStep) {
+  TMVElement* a = Box(10, 5, 20, 10);
+  TMVElement* b = Box(25, 12, 30, 17);
+  TMVElement* c = Box(40, 20, 50, 25);
+  Editor.SetSelect(a);
+  Editor.AddToSelection(b);
+  Editor.AddToSelection(c);
+  Frame();
+  Editor.AlignPos(TMVAlignPos::epFirstLeft);
+  EXPECT_EQ(a->P1().x, 1000);
+  EXPECT_EQ(b->P1().x, 1000);
+  EXPECT_EQ(c->P1().x, 1000);
+  EXPECT_EQ(c->P2().x, 2000);
+  ASSERT_EQ(Lab.UndoCount(), 1);
+  Lab.Undo();
+  EXPECT_EQ(b->P1().x, 2500);
+  EXPECT_EQ(c->P1().x, 4000);
+}
+
+TEST_F(EditingTest, SizeAndSpacingCommands) {
+  TMVElement* a = Box(10, 5, 20, 10);
+  TMVElement* b = Box(25, 12, 30, 17);
+  TMVElement* c = Box(40, 30, 45, 33);
+  Editor.SetSelect(a);
+  Editor.AddToSelection(b);
+  Editor.AddToSelection(c);
+  Editor.SameWidth();
+  EXPECT_EQ(b->P2().x, 3500);
+  EXPECT_EQ(c->P2().x, 5000);
+  Editor.SpaceVertical();
+  // Tops 5, 12, 30: the middle one moves to 17.5 keeping its height.
+  EXPECT_EQ(b->P1().y, 1750);
+  EXPECT_EQ(b->P2().y, 2250);
+  EXPECT_EQ(c->P1().y, 3000);
+  Editor.DeleteFromSelection(c);
+  Editor.SpaceVertical(4.0f);
+  EXPECT_EQ(b->P1().y, 900);
+  EXPECT_EQ(Lab.UndoCount(), 3);
+  Lab.Undo();
+  Lab.Undo();
+  Lab.Undo();
+  EXPECT_EQ(b->P1(), (TPoint{2500, 1200}));
+  EXPECT_EQ(b->P2(), (TPoint{3000, 1700}));
+}
+
+TEST_F(EditingTest, BringToFrontIsAModifiedUndoableStep) {
+  TMVElement* a = Box(10, 5, 20, 10);
+  TMVElement* b = Box(25, 12, 30, 17);
+  Lab.SetModified(false);
+  Editor.SetSelect(b);
+  Editor.AddToSelection(a);
+  Editor.SelecBringToFront();
+  EXPECT_EQ(Lab.IndexOf(b), 0);
+  EXPECT_EQ(Lab.IndexOf(a), 1) << "only the primary element moves";
+  EXPECT_TRUE(Lab.Modified());
+  ASSERT_EQ(Lab.UndoCount(), 1);
+  Lab.Undo();
+  EXPECT_EQ(Lab.IndexOf(b), 1);
+  Lab.Redo();
+  EXPECT_EQ(Lab.IndexOf(b), 0);
+}
+
+TEST_F(EditingTest, CopiesPasteTwoMillimetresAwayAndCutsPasteInPlace) {
+  TMVElement* a = Box(10, 5, 20, 10);
+  Editor.SetSelect(a);
+  Editor.CopySelection();
+  Editor.PasteSelection();
+  Editor.PasteSelection();
+  ASSERT_EQ(Lab.ElementCount(), 3);
+  for (int i : {1, 2}) {
+    EXPECT_EQ(Lab.ElementAt(i)->P1(), (TPoint{1200, 700}));
+    EXPECT_EQ(Lab.ElementAt(i)->P2(), (TPoint{2200, 1200}));
+  }
+  EXPECT_NE(Lab.ElementAt(1)->ID(), Lab.ElementAt(2)->ID());
+  Lab.Undo();
+  EXPECT_EQ(Lab.ElementCount(), 2);
+
+  Editor.SetSelect(a);
+  Editor.CutSelection();
+  EXPECT_EQ(Lab.IndexOf(a), -1);
+  Editor.PasteSelection();
+  const TMVElement* back = Lab.ElementAt(Lab.ElementCount() - 1);
+  EXPECT_EQ(back->P1(), (TPoint{1000, 500}));
+  EXPECT_TRUE(Editor.GetElementsCopied());
+  Editor.EmptyCopied();
+  EXPECT_FALSE(Editor.GetElementsCopied());
+}
+
+TEST_F(EditingTest, PasteAtAClickLandsThereAtEveryZoom) {
+  TMVElement* a = Box(10, 5, 20, 10);
+  Editor.SetSelect(a);
+  Editor.CopySelection();
+  for (TMVZoom zoom : {TMVZoom::zm50, TMVZoom::zm100, TMVZoom::zm400}) {
+    Editor.SetZoom(zoom);
+    const QPoint at = Pixel(30, 20);
+    Editor.PasteSelection(at.x(), at.y());
+    const TMVElement* pasted = Lab.ElementAt(Lab.ElementCount() - 1);
+    EXPECT_NEAR(pasted->P1().x, 3000, 30) << static_cast<int>(zoom);
+    EXPECT_NEAR(pasted->P1().y, 2000, 30) << static_cast<int>(zoom);
+    EXPECT_EQ(pasted->P2() - pasted->P1(), (TPoint{1000, 500}));
+  }
+}
+
+TEST_F(EditingTest, DeleteAndUndoBringBackTheSameElement) {
+  TMVElement* a = Box(10, 5, 20, 10);
+  TMVElement* b = Box(25, 12, 30, 17);
+  a->SetColor(clRed);
+  const uint32_t serial = a->Serial();
+  const QString id = a->ID();
+  const int steps = Lab.UndoCount();
+  Editor.SetSelect(a);
+  Editor.AddToSelection(b);
+  Editor.DeleteSelection();
+  EXPECT_EQ(Lab.ElementCount(), 0);
+  EXPECT_EQ(Editor.GetSelectedCount(), 0);
+  ASSERT_EQ(Lab.UndoCount(), steps + 1);
+  Lab.Undo();
+  ASSERT_EQ(Lab.ElementCount(), 2);
+  const TMVElement* again = Lab.ElementBySerial(serial);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->ID(), id);
+  EXPECT_EQ(again->Color(), clRed);
+  EXPECT_EQ(again->P2(), (TPoint{2000, 1000}));
+}
+
+TEST_F(EditingTest, APointToolInsertsAtTheSnappedClickAndStaysActive) {
+  Editor.SetSnap(TMVSnap::snGrid);
+  Editor.SetDrawTool(TMVDrawTool::dwText);
+  int before = 0;
+  Editor.OnBeforeInsert = [&](TMVCustomEditor*, TMVElement*) { ++before; };
+  Click(Pixel(13, 7));
+  ASSERT_EQ(Lab.ElementCount(), 1);
+  const TMVElement* text = Lab.ElementAt(0);
+  // The grid point nearest 13, 7 mm is 10, 10 mm, within one pixel.
+  EXPECT_NEAR(text->P1().x, 1000, 27);
+  EXPECT_NEAR(text->P1().y, 1000, 27);
+  EXPECT_EQ(Editor.GetSelect(), text);
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(Editor.DrawTool(), TMVDrawTool::dwText);
+  ASSERT_EQ(Lab.UndoCount(), 1);
+  Lab.Undo();
+  EXPECT_EQ(Lab.ElementCount(), 0);
+}
+
+TEST_F(EditingTest, ABandToolInsertsWhatTheBandCovers) {
+  Editor.SetDrawTool(TMVDrawTool::dwRect);
+  Drag(Pixel(30, 25), Pixel(10, 5));
+  ASSERT_EQ(Lab.ElementCount(), 1);
+  const TMVElement* box = Lab.ElementAt(0);
+  EXPECT_NEAR(box->P1().x, 1000, 27);
+  EXPECT_NEAR(box->P2().y, 2500, 27);
+  EXPECT_EQ(Lab.UndoCount(), 1);
+  // A right click away from the new element returns to the selection tool.
+  QTest::mouseClick(Canvas(), Qt::RightButton, Qt::NoModifier, Pixel(50, 30));
+  EXPECT_EQ(Editor.DrawTool(), TMVDrawTool::dwSelection);
+  EXPECT_EQ(Editor.GetSelectedCount(), 0);
+}
+}  // namespace
