@@ -39,7 +39,7 @@ constexpr std::array<TLayer, 17> kLayers{{
     {"data", {"model"}},
     {"print", {"data"}},
     {"session", {"data"}},
-    {"editor", {"print"}},
+    {"editor", {"print", "elements"}},
     {"ui", {"editor", "elements", "session"}},
     {"app", {"ui"}},
     {"cli", {"print", "elements", "session"}},
