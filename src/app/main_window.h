@@ -18,6 +18,7 @@ class TDesignCommands;
 class TFileCommands;
 class TMVCustomLab;
 class TMVEditor;
+class TMVInspector;
 class TStatusPanels;
 class TZoomCommands;
 
@@ -34,6 +35,7 @@ class TFMain : public QMainWindow {
 
   TMVCustomLab& MVLab() { return *FLab; }
   TMVEditor& MVEditor() { return *FEditor; }
+  TMVInspector& MVInspector() { return *FInspector; }
   TMVSession& Session() { return *FSession; }
   TMVEnvironment& Environment() { return FSession->Environment(); }
   TMVFrontEnd& FrontEnd() { return *FFrontEnd; }
@@ -53,12 +55,14 @@ class TFMain : public QMainWindow {
  private:
   void ShowStartupProblems();
   void ApplyOptions();
+  void CreateInspector();
 
   std::unique_ptr<TMVFrontEnd> FFrontEnd;
   std::unique_ptr<TMVCustomLab> FLab;
   std::unique_ptr<TMVSession> FSession;
   std::unique_ptr<TStatusPanels> FStatus;
   TMVEditor* FEditor = nullptr;
+  TMVInspector* FInspector = nullptr;
   QSplitter* FSplitter = nullptr;
   TFileCommands* FFileCommands = nullptr;
   TZoomCommands* FZoomCommands = nullptr;

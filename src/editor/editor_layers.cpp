@@ -26,7 +26,7 @@ void TMVCustomEditor::Paint() {
   if (FDraw) FBackLab->update();
 }
 
-void TMVCustomEditor::RequestRepaint(int kind, bool, const QString&) {
+void TMVCustomEditor::RequestRepaint(int kind, bool, const QString& propName) {
   // Every request repaints at the next frame, which also refreshes the canvas
   // bitmap that kinds 4, 5 and 6 ask for.
   switch (kind) {
@@ -50,14 +50,17 @@ void TMVCustomEditor::RequestRepaint(int kind, bool, const QString&) {
       MarkLayers(true, true);
       break;
   }
+  // The inspector follows values changed on the canvas and by commands.
+  if (FDraw && FInspector && !propName.isEmpty()) FInspector->RefreshProperty(propName);
 }
 
-void TMVCustomEditor::UpdateEditor(bool) {
+void TMVCustomEditor::UpdateEditor(bool inspect) {
   Paint();
   ComposeFrame();
   SyncRulerUnits();
   ChooseDragMode();
   ShowSelectionOnRulers();
+  if (inspect && FInspector) FInspector->Inspect();
 }
 
 void TMVCustomEditor::ComposeFrame() {
