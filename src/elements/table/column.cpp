@@ -81,10 +81,7 @@ void TMVColumn::SetUnderline(bool value) { Update(FUnderline, value); }
 
 void TMVColumn::SetShowTitle(bool value) { Update(FShowTitle, value); }
 
-void TMVColumn::SetTitle(const QString& value) {
-  if (FTitle.compare(value, Qt::CaseInsensitive) == 0) return;
-  Update(FTitle, value, FShowTitle);
-}
+void TMVColumn::SetTitle(const QString& value) { Update(FTitle, value, FShowTitle); }
 
 void TMVColumn::SetTitleColor(TColor value) { Update(FTitleColor, value); }
 void TMVColumn::SetTitleFontColor(TColor value) { Update(FTitleFontColor, value); }
