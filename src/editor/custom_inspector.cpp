@@ -163,14 +163,21 @@ void TMVCustomInspector::SetTimeRefresh(int ms) {
 }
 
 void TMVCustomInspector::SetSplitPos(int value) {
-  FSplit = std::max(kSplitMargin, std::min(value, viewport()->width() - kSplitMargin));
+  FSplitWanted = value;
+  FitSplit();
+}
+
+void TMVCustomInspector::FitSplit() {
+  // The client width, known before the viewport is laid out.
+  const int client = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+  FSplit = std::max(kSplitMargin, std::min(FSplitWanted, client - kSplitMargin));
   if (FEditControl) FEditControl->setGeometry(GetVisibleItemRect(FActiveProp - FTopProp, true));
   viewport()->update();
 }
 
 void TMVCustomInspector::resizeEvent(QResizeEvent* event) {
   TMVBaseInspector::resizeEvent(event);
-  SetSplitPos(FSplit);
+  FitSplit();
   UpdateScrollBar();
 }
 

@@ -96,6 +96,8 @@ class TMVCustomInspector : public TMVBaseInspector {
   QString FFontName = QStringLiteral("Arial");
 
  private:
+  // The split the user asked for, within the current width.
+  void FitSplit();
   void OpenEditControl();
   QWidget* MakeTextEdit(const TMvProp& row);
   QWidget* MakeFloatEdit(const TMvProp& row);
@@ -116,6 +118,8 @@ class TMVCustomInspector : public TMVBaseInspector {
   void RereadValues();
 
   QWidget* FEditControl = nullptr;
+  // The split as set, kept while the control is too narrow for it.
+  int FSplitWanted = 100;
   std::vector<QVariant> FOriginal;  // per target, when the editor opened
   bool FFilling = false;
   bool FSplitMove = false;

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/float_limits.h"
@@ -15,6 +16,7 @@
 #include "elements/element_kinds.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
+#include "platform/ini_file.h"
 
 namespace {
 class InspectorTest : public ::testing::Test {
@@ -223,6 +225,22 @@ TEST_F(InspectorTest, NumberFieldsTakeTheMainWindowsLimits) {
   EXPECT_FLOAT_EQ(GetPropValue(*matrix, QStringLiteral("BarWidth")).toFloat(), 4.0f);
 }
 
+TEST_F(InspectorTest, CaptionsComeFromTheLanguageFileWithEnglishForMissingKeys) {
+  EXPECT_EQ(Inspector.Caption(QStringLiteral("FontName")), QStringLiteral("Font"));
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("custom.ini"));
+  TIniFile ini;
+  ini.WriteString(QStringLiteral("inspector"), QStringLiteral("MVIColor"), QStringLiteral("Farbe"));
+  ASSERT_TRUE(ini.Save(file).isEmpty());
+  Inspector.SetIniTranslate(file);
+  EXPECT_EQ(Inspector.Caption(QStringLiteral("Color")), QStringLiteral("Farbe"));
+  EXPECT_EQ(Inspector.Caption(QStringLiteral("Angle")), QStringLiteral("Angle"));
+  EXPECT_EQ(Inspector.Caption(QStringLiteral("BarWidth")), QStringLiteral("Bar Width"));
+  // A file that is gone leaves the built-in captions.
+  Inspector.SetIniTranslate(dir.filePath(QStringLiteral("missing.ini")));
+  EXPECT_EQ(Inspector.Caption(QStringLiteral("Color")), QStringLiteral("Color"));
+}
+
 TEST_F(InspectorTest, SettingsAreClamped) {
   struct Case {
     int Line;
@@ -236,5 +254,7 @@ TEST_F(InspectorTest, SettingsAreClamped) {
   EXPECT_EQ(Inspector.SplitPos(), 30);
   Inspector.SetSplitPos(5000);
   EXPECT_EQ(Inspector.SplitPos(), Inspector.viewport()->width() - 30);
+  Inspector.SetSplitPos(120);
+  EXPECT_EQ(Inspector.SplitPos(), 120);
 }
 }  // namespace
