@@ -6,6 +6,8 @@
 #include "editor/custom_editor.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
+#include "model/front_end.h"
+#include "surface/mv_exception.h"
 
 namespace {
 // The row height never goes below this, so the pictures and editors fit.
@@ -137,7 +139,13 @@ void TMVCustomInspector::Apply(const std::vector<QVariant>& values, bool grouped
       lab->SetUnReState(i == 0 ? 1 : 2, n);
     else
       lab->SetUnReState(0, 1);
-    SetPropValue(*changes[i].first, row.Name, changes[i].second);
+    try {
+      SetPropValue(*changes[i].first, row.Name, changes[i].second);
+    } catch (const EMvException& e) {
+      // The setter refused the value and kept the element as it was.
+      if (TMVFrontEnd* frontEnd = lab->FrontEnd()) frontEnd->ShowError(e.Message());
+      break;
+    }
   }
   if (grouped && FAllowUndo) {
     FAllowUndo = false;

@@ -64,9 +64,9 @@ class TMVCustomInspector : public TMVBaseInspector {
   std::function<void(TMVCustomInspector*, const QString& propName, double& increment, double& minValue,
                      double& maxValue)>
       OnFloatEdit;
-  // How the user is asked for a colour and a picture file; tests answer.
+  // How the user is asked for a colour; tests answer. Picture files are
+  // chosen through the document's front end.
   std::function<std::optional<TColor>(TColor current, QWidget* parent)> ChooseColor;
-  std::function<QString(const QString& current, QWidget* parent)> ChoosePicture;
   // Opens the element's own properties dialog ("..." rows).
   std::function<void(TMVElement* element, const QString& propName)> OnShowElementProp;
 

@@ -3,7 +3,6 @@
 
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,8 +10,10 @@
 #include "editor/custom_editor.h"
 #include "editor/custom_inspector.h"
 #include "editor/float_edit.h"
+#include "elements/image/image.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
+#include "model/front_end.h"
 
 namespace {
 using K = TMVElementProp;
@@ -200,11 +201,11 @@ void TMVCustomInspector::ValueAction() {
         }();
     if (chosen) Apply(QVariant::fromValue<qint64>(*chosen), false);
   } else if (row.Kind == K::epFileImage) {
-    const QString current = row.Valor.toString();
-    const QString file = ChoosePicture ? ChoosePicture(current, this)
-                                       : QFileDialog::getOpenFileName(this, QString(), current,
-                                                                      QStringLiteral("*.bmp *.jpg *.jpeg *.png *.gif "
-                                                                                     "*.ico *.wmf *.emf"));
+    TMVCustomLab* lab = Lab();
+    TMVFrontEnd* frontEnd = lab ? lab->FrontEnd() : nullptr;
+    const QString file = frontEnd ? frontEnd->ChooseFile(TMVFileChoice::fcOpen, lab->ImagesDir,
+                                                         TMVImage::PictureFilter(lab->OnlyBitmap))
+                                  : QString();
     if (!file.isEmpty()) Apply(file, false);
   } else if (IsDialogKind(row.Kind) && OnShowElementProp) {
     if (auto* element = dynamic_cast<TMVElement*>(targets.front())) OnShowElementProp(element, row.Name);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "model/custom_lab.h"
 #include "model/element.h"
 #include "platform/ini_file.h"
+#include "support/scripted_front_end.h"
 
 namespace {
 class InspectorTest : public ::testing::Test {
@@ -239,6 +241,23 @@ TEST_F(InspectorTest, CaptionsComeFromTheLanguageFileWithEnglishForMissingKeys) 
   // A file that is gone leaves the built-in captions.
   Inspector.SetIniTranslate(dir.filePath(QStringLiteral("missing.ini")));
   EXPECT_EQ(Inspector.Caption(QStringLiteral("Color")), QStringLiteral("Color"));
+}
+
+TEST_F(InspectorTest, APictureRowTakesTheFileChosenThroughTheFrontEnd) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("dot.png"));
+  QImage dot(4, 4, QImage::Format_RGB32);
+  dot.fill(Qt::red);
+  ASSERT_TRUE(dot.save(file));
+  TScriptedFrontEnd frontEnd;
+  frontEnd.OpenName = file;
+  Lab.SetFrontEnd(&frontEnd);
+  TMVElement* image = Add(TMVEle::deImage);
+  Editor.SetSelect(image);
+  ClickValue("FileImage", true);
+  EXPECT_EQ(GetPropValue(*image, QStringLiteral("FileImage")).toString(), file);
+  EXPECT_EQ(Inspector.Row(RowOf("FileImage")).Valor.toString(), file);
+  Lab.SetFrontEnd(nullptr);
 }
 
 TEST_F(InspectorTest, SettingsAreClamped) {
