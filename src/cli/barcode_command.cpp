@@ -10,7 +10,9 @@
 #include "barcodes/module_code.h"
 #include "cli_commands.h"
 #include "model/custom_lab.h"
+#include "output_guard.h"
 #include "page_image.h"
+#include "surface/image_file.h"
 #include "surface/painter_surface.h"
 
 namespace {
@@ -46,6 +48,7 @@ void Draw(TMVElement& element, QPaintDevice& device, TPoint origin, int dpi, TMV
 }  // namespace
 
 int RunBarcode(const TCliArguments& args) {
+  CheckOutputFile(args.Output, {});
   const QString type = args.BarType.toUpper();
   const auto module = std::find_if(kModuleKinds.begin(), kModuleKinds.end(),
                                    [&](const TModuleKind& k) { return type == QLatin1String(k.Name); });
@@ -76,12 +79,8 @@ int RunBarcode(const TCliArguments& args) {
   if (!HasSymbol(element))
     throw std::runtime_error(QStringLiteral("%1 cannot encode \"%2\"").arg(type, args.BarText).toStdString());
   const TRect box = element.Frame().Inflate(kBorder, kBorder);
-  const auto pixels = [dpi](int32_t length) { return static_cast<int>(std::ceil(length * dpi / 2540.0)); };
-  QImage image(std::max(1, pixels(box.Width())), std::max(1, pixels(box.Height())), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
-  image.setDotsPerMeterX(dpm);
-  image.setDotsPerMeterY(dpm);
+  const auto pixels = [dpi](int32_t length) { return static_cast<int64_t>(std::ceil(int64_t{length} * dpi / 2540.0)); };
+  QImage image = WhiteImage(pixels(box.Width()), pixels(box.Height()), dpi);
   Draw(element, image, box.TopLeft(), dpi, TMVDrawType::tdPreview);
   SavePng(image, args.Output);
   return 0;

@@ -37,7 +37,8 @@ constexpr std::array kOptions = {
     TOption{"--last", true, kJob},
     TOption{"--labels", true, kJob},
     TOption{"--repetition", true, kJob},
-    TOption{"--copies", true, kJob},
+    // A rendered page is one image: copies have nowhere to go.
+    TOption{"--copies", true, cmPrint},
 };
 
 // Highest resolution of an image: an A4 page at 1200 dpi already takes over
@@ -100,14 +101,16 @@ TJobOptions JobOptions(const TOptionValues& v) {
 
 QString UsageText() {
   return QStringLiteral(
-      "usage: marvik-cli print LABEL.eti (-o OUT.pdf | --png-dir DIR [--dpi N] | --printer NAME) [JOB OPTIONS]\n"
+      "usage: marvik-cli print LABEL.eti (-o OUT.pdf | --png-dir DIR [--dpi N] | --printer NAME) [--copies N]\n"
+      "                        [JOB OPTIONS]\n"
       "       marvik-cli render LABEL.eti -o OUT.png [--dpi N] [--page N | --label] [JOB OPTIONS]\n"
       "       marvik-cli barcode --type NAME --text TEXT -o OUT.png [--dpi N] [--module MM] [--checksum] "
       "[--no-text]\n"
       "       marvik-cli info LABEL.eti [--data-root DIR]\n"
       "       marvik-cli --version | --help\n"
       "job options: --data-root DIR  --filter NAME  --answer ID=TEXT (repeatable)  --first-row R  --first-col C\n"
-      "             --first N  --last N  --labels N  --repetition N  --copies N\n");
+      "             --first N  --last N  --labels N  --repetition N\n"
+      "-o - writes the PDF or PNG to standard output.\n");
 }
 
 TCliArguments ParseArguments(const QStringList& args) {
@@ -144,6 +147,11 @@ TCliArguments ParseArguments(const QStringList& args) {
     }
   }
 
+  // A path that is empty names nothing: never a default in its place.
+  for (const char* path : {"-o", "--png-dir", "--printer", "--data-root"})
+    if (v.Has(path) && v.Text(path).isEmpty())
+      throw TUsageError(QStringLiteral("%1 needs a name").arg(QLatin1String(path)));
+
   const qsizetype files = command == cmBarcode ? 0 : 1;
   if (positional.size() != files)
     throw TUsageError(files ? QStringLiteral("%1 needs one label file").arg(a.Command)
@@ -172,6 +180,9 @@ TCliArguments ParseArguments(const QStringList& args) {
       const int outputs = int{v.Has("-o")} + int{v.Has("--png-dir")} + int{v.Has("--printer")};
       if (outputs != 1) throw TUsageError(QStringLiteral("print needs one of -o, --png-dir and --printer"));
       if (a.Dpi && !v.Has("--png-dir")) throw TUsageError(QStringLiteral("--dpi goes with --png-dir"));
+      // A PDF holds each page once.
+      if (a.Job.Copies > 1 && v.Has("-o"))
+        throw TUsageError(QStringLiteral("--copies goes with --png-dir and --printer"));
       break;
     }
     case cmRender:

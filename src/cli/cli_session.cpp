@@ -6,6 +6,7 @@
 
 #include "data/dm.h"
 #include "model/binding/record_cursor.h"
+#include "model/element.h"
 #include "print/print_job.h"
 
 void TCliFrontEnd::ShowMessage(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
@@ -26,10 +27,28 @@ std::optional<QString> TCliFrontEnd::AnswerQuestion(const QString& id, const QSt
 
 TCliSession::TCliSession(const TJobOptions& options) : FOptions(options) {
   FSession.Start(QCoreApplication::applicationDirPath(), options.DataRoot, &FFrontEnd);
+  // A batch job must not quietly run without the data folder it was given.
+  if (!FSession.Environment().Usable())
+    throw std::runtime_error(FSession.Errors().join(QLatin1Char('\n')).toStdString());
   for (const QString& error : FSession.Errors()) FFrontEnd.ShowError(error);
 }
 
-void TCliSession::Load(const QString& labelFile) { FLab.LoadLabel(labelFile, false); }
+void TCliSession::Load(const QString& labelFile) {
+  FLab.LoadLabel(labelFile, false);
+  FLabelFile = labelFile;
+}
+
+QStringList TCliSession::Inputs() const {
+  const TMVDataFolders& folders = FSession.Environment().Folders();
+  QStringList files{FLabelFile,        folders.DatabaseFile, folders.ProgramIni,
+                    folders.LabelDefs, FLab.IniTranslate,    FLab.BackSurf().FileImage()};
+  for (int i = 0; i < FLab.ElementCount(); ++i) {
+    const QVariant picture = GetPropValue(*FLab.ElementAt(i), QStringLiteral("FileImage"));
+    if (picture.isValid()) files << picture.toString();
+  }
+  files.removeAll(QString());
+  return files;
+}
 
 void TCliSession::PrepareJob(TMVPrintJob& job) {
   TMVPrintInfo& info = FLab.PrintInfo();

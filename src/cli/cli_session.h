@@ -41,9 +41,13 @@ class TCliSession {
   void PrepareJob(TMVPrintJob& job);
 
   TMVCustomLab& Lab() { return FLab; }
+  // Every file the label's job reads: the label, the catalogue, the
+  // options, the sheet list, the language file and the label's pictures.
+  QStringList Inputs() const;
 
  private:
   TJobOptions FOptions;
+  QString FLabelFile;
   TCliFrontEnd FFrontEnd{FOptions.Answers};
   TMVCustomLab FLab;  // before the session, which lets go of it first
   TMVSession FSession{FLab};

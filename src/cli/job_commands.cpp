@@ -10,6 +10,7 @@
 
 #include "cli_commands.h"
 #include "cli_session.h"
+#include "output_guard.h"
 #include "page_image.h"
 #include "print/preview_pages.h"
 #include "print/print_job.h"
@@ -32,6 +33,8 @@ std::function<void(int, int)> TerminalProgress() {
 int RunPrint(const TCliArguments& args) {
   TCliSession session(args.Job);
   session.Load(args.LabelFile);
+  if (!args.Output.isEmpty()) CheckOutputFile(args.Output, session.Inputs());
+  if (!args.PngDir.isEmpty()) CheckPageFolder(args.PngDir, session.Inputs());
   TMVPrintJob job(session.Lab());
   session.PrepareJob(job);
   std::unique_ptr<TMVPrinter> printer;
@@ -53,16 +56,18 @@ int RunPrint(const TCliArguments& args) {
 int RunRender(const TCliArguments& args) {
   TCliSession session(args.Job);
   session.Load(args.LabelFile);
+  CheckOutputFile(args.Output, session.Inputs());
   TMVPrintJob job(session.Lab());
   session.PrepareJob(job);
+  const int dpi = args.Dpi.value_or(kDefaultDpi);
+  QImage image = PaperImage(session.Lab(), dpi);
   TMVPreviewPages preview(job);
   preview.Prepare(nullptr);
   const auto page = preview.RenderSingle(args.Page);
   if (!page)
     throw std::runtime_error(
         QStringLiteral("The job has no page %1 (it has %2)").arg(args.Page).arg(preview.TotalPages()).toStdString());
-  const int dpi = args.Dpi.value_or(kDefaultDpi);
-  QImage image = PageImage(session.Lab(), *page, dpi);
+  DrawPage(image, *page);
   if (args.LabelOnly) image = image.copy(FirstLabelPixels(session.Lab(), args.Page, dpi));
   SavePng(image, args.Output);
   return 0;

@@ -3,11 +3,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <array>
-#include <cstdio>
+#include <stdexcept>
 
 #include "cli_commands.h"
 #include "cli_session.h"
 #include "model/element.h"
+#include "platform/atomic_file.h"
 
 namespace {
 // Element classes by kind code, as the document's kind table lists them.
@@ -82,6 +83,7 @@ int RunInfo(const TCliArguments& args) {
   TCliSession session(args.Job);
   session.Load(args.LabelFile);
   const QByteArray json = QJsonDocument(LabelJson(session.Lab())).toJson(QJsonDocument::Indented);
-  std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
+  const QString why = WriteFileAtomically(QStringLiteral("-"), json);
+  if (!why.isEmpty()) throw std::runtime_error(QStringLiteral("Cannot write the output: %1").arg(why).toStdString());
   return 0;
 }

@@ -1,5 +1,8 @@
 // marvik-cli: the label engine without windows.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -16,6 +19,14 @@ namespace {
 // Exit codes: what went wrong for scripts that call us.
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
+
+// A closed standard descriptor would go to the next file opened (the
+// catalogue, say), and output meant for a pipe would land in it. /dev/null
+// holds each closed one, read-only, so that writing there still fails.
+void HoldClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+    if (::fcntl(fd, F_GETFD) < 0) ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
 
 int Run(const TCliArguments& args) {
   if (args.Command == QLatin1String("version")) {
@@ -34,6 +45,7 @@ int Run(const TCliArguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  HoldClosedStandardDescriptors();
   // Fonts and painting need a GUI application, never a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   std::unique_ptr<QTemporaryDir> runtime;
@@ -46,7 +58,13 @@ int main(int argc, char** argv) {
     RegisterElementKinds();
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    return Run(ParseArguments(args));
+    const int exit = Run(ParseArguments(args));
+    // What went through stdio (--help, --version) is checked like every output.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      std::fprintf(stderr, "Cannot write the output\n");
+      return kFailed;
+    }
+    return exit;
   } catch (const TUsageError& e) {
     std::fprintf(stderr, "marvik-cli: %s\n%s", e.what(), qPrintable(UsageText()));
     return kBadUsage;

@@ -9,7 +9,11 @@
 class TMVCustomLab;
 class TMVPicture;
 
-QImage PageImage(const TMVCustomLab& lab, const TMVPicture& page, int dpi);
+// A white image of the whole paper at dpi; raises EPrinterError when it
+// would exceed the image limit, before any page is drawn.
+QImage PaperImage(const TMVCustomLab& lab, int dpi);
+// The recorded page drawn over the whole of image.
+void DrawPage(QImage& image, const TMVPicture& page);
 // The first label of page pageNo, in the pixels of its page image.
 QRect FirstLabelPixels(const TMVCustomLab& lab, int pageNo, int dpi);
 // Writes image as PNG once it is complete; raises std::runtime_error.

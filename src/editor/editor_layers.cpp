@@ -79,7 +79,7 @@ void TMVCustomEditor::ComposeFrame() {
   else
     screen = FUnderSelection.copy();
   QPainter p(&screen);
-  p.drawPicture(0, 0, EMFSel.Recording());
+  EMFSel.Play(p);
   const std::array<QImage, 10>& images = FBackLab->ImgHandles();
   for (const TMvSim& m : FSymbolSelArray) p.drawImage(m.Pos.x, m.Pos.y, images[3]);
   const bool several = GetSelectedCount() > 1;

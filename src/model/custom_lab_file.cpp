@@ -1,6 +1,6 @@
 // Saving and loading whole labels.
 
-#include <QFile>
+#include <optional>
 
 #include "model/custom_lab.h"
 #include "model/editor_link.h"
@@ -8,6 +8,12 @@
 #include "model/label_file.h"
 #include "model/mv_error.h"
 #include "platform/atomic_file.h"
+#include "platform/input_file.h"
+
+namespace {
+// Far beyond any real label; a bigger file is refused before it is read.
+constexpr qint64 kMaxLabelFileBytes = 256LL * 1024 * 1024;
+}  // namespace
 
 QByteArray TMVCustomLab::SaveToStream() {
   QByteArray data = TMVLabelFileWriter::Write(*this);
@@ -23,9 +29,9 @@ void TMVCustomLab::SaveLabel(const QString& fileName) {
 }
 
 void TMVCustomLab::LoadLabel(const QString& fileName, bool preview) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) throw EMvError(MvErrors::ReadingFile);
-  LoadLabStream(file.readAll(), preview);
+  const std::optional<QByteArray> data = ReadInputFile(fileName, kMaxLabelFileBytes);
+  if (!data) throw EMvError(MvErrors::ReadingFile);
+  LoadLabStream(*data, preview);
 }
 
 void TMVCustomLab::LoadLabStream(const QByteArray& data, bool preview) {

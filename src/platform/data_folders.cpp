@@ -37,17 +37,21 @@ QStringList TMVDataFolders::CreateTree() const {
   return errors;
 }
 
-QString ResolvePathData() {
+TMVPathData ResolvePathData() {
   const QString fromEnv = qEnvironmentVariable("MARVIK_PATHDATA");
-  if (!fromEnv.isEmpty()) return WithSlash(fromEnv);
-  const QString conf =
-      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/marvik/marvik.conf");
-  const TIniFile ini(conf);
-  for (const QString& section : {QString(), QStringLiteral("General")}) {
-    const QString value = ini.ReadString(section, QStringLiteral("PathData"), QString());
-    if (!value.isEmpty()) return WithSlash(value);
+  if (!fromEnv.isEmpty()) return {WithSlash(fromEnv), true};
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (!config.isEmpty()) {
+    const TIniFile ini(config + QStringLiteral("/marvik/marvik.conf"));
+    for (const QString& section : {QString(), QStringLiteral("General")}) {
+      const QString value = ini.ReadString(section, QStringLiteral("PathData"), QString());
+      if (!value.isEmpty()) return {WithSlash(value), true};
+    }
   }
-  return WithSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/marvik"));
+  // Without a home folder there is no default place, never the current folder.
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (data.isEmpty()) return {};
+  return {WithSlash(data + QStringLiteral("/marvik")), false};
 }
 
 QString ResolveLanguagesDir(const QString& programDir) {

@@ -27,9 +27,14 @@ struct TMVDataFolders {
   QStringList CreateTree() const;
 };
 
+struct TMVPathData {
+  QString Path;           // empty when there is no home folder to hold it
+  bool Explicit = false;  // named by the user rather than the default location
+};
+
 // The per-user "PathData": $MARVIK_PATHDATA, else key PathData of
-// ~/.config/marvik/marvik.conf, else ~/.local/share/marvik/.
-QString ResolvePathData();
+// ~/.config/marvik/marvik.conf (both explicit), else ~/.local/share/marvik/.
+TMVPathData ResolvePathData();
 
 // The languages folder: $MARVIK_LANGUAGES when set (tests, uninstalled
 // builds), else the "Languages" folder beside the program.

@@ -14,10 +14,14 @@ class TMVEnvironment {
  public:
   // Locates the data root (or takes dataRoot when given), creates the folder
   // tree and reads "program.ini". Problems are collected in Errors(); the
-  // program goes on with defaults.
+  // program goes on with defaults. A data root the user named must exist:
+  // only the default location is created.
   void Start(const QString& programDir, const QString& dataRoot = QString());
-  // Writes "program.ini" back, keeping whatever else the file held.
+  // Writes "program.ini" back, keeping whatever else the file held; false
+  // (writing nothing) when the data folder is not usable.
   bool Shutdown();
+  // Whether the data folder exists, so that files may be kept in it.
+  bool Usable() const { return FUsable; }
 
   const TMVDataFolders& Folders() const { return FFolders; }
   TMVProgramOptions& Options() { return FOptions; }
@@ -30,4 +34,5 @@ class TMVEnvironment {
   TIniFile FIni;
   QStringList FErrors;
   bool FIniUnreadable = false;  // never overwrite a file we could not read
+  bool FUsable = false;
 };

@@ -3,6 +3,8 @@
 // Where a walk over label positions draws its pages: printer pages (a
 // printer, a PDF file, PNG files) or preview pages (recorded pictures).
 
+#include <cstdint>
+
 #include "model/model_types.h"
 #include "surface/geometry.h"
 
@@ -23,4 +25,7 @@ class TMVPageTarget {
   // Round labels: each label clipped to its own circle (preview pages), or
   // each page clipped once to the union of all label circles (printers).
   virtual bool ClipEachLabel() const = 0;
+  // After each label, with the labels still to come on the page: a target
+  // that holds the page in memory refuses one that would outgrow its limit.
+  virtual void LabelDrawn(int64_t labelsLeftOnPage) { (void)labelsLeftOnPage; }
 };

@@ -7,6 +7,7 @@
 #include "model/binding/record_cursor.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
+#include "model/mv_error.h"
 #include "print/driver_adjustment.h"
 #include "print/label_clip.h"
 #include "print/page_target.h"
@@ -19,6 +20,9 @@
 
 namespace {
 constexpr int64_t kMaxLabels = std::numeric_limits<int32_t>::max();
+// More labels than any sheet run needs; a larger count is a mistake that
+// would keep the program busy for days.
+constexpr int32_t kMaxJobLabels = 10'000'000;
 
 // Labels of a job, saturated at what the print settings can hold.
 int32_t LabelCount(int64_t values, int32_t repetition) {
@@ -111,6 +115,8 @@ void TMVPrintJob::SetUp() {
       labels = LabelCount(n, info.Repetition());
     }
   }
+  if (labels > kMaxJobLabels)
+    throw EMvError(QStringLiteral("The job's %1 labels exceed the limit of 10 million labels").arg(labels));
   info.SetLabelsToPrint(labels);
   info.SetPagesToPrint(info.LabelsToPrint() > 0 ? TMVSheetGrid(FLab).Pages(info.LabelsToPrint()) : 0);
   FLab.TotPages = info.PagesToPrint();
@@ -217,6 +223,7 @@ bool TMVPrintJob::Walk(TMVPageTarget& target, const TMVWalkStart& start) {
       if (OnCancel && OnCancel()) return false;
       if (clipEach) surface->SelectClipRegion(TMVRegion::Elliptic(placer.LabelRect(row, col)));
       FLab.DrawLabel(*surface, placer.Position(row, col), target.DrawType(), fill);
+      target.LabelDrawn(std::min(remaining - 1, int64_t{grid.Down - row} * grid.Across + grid.Across - col));
       if (--rep <= 0) {
         Advance();
         rep = repetition;

@@ -24,12 +24,15 @@ void TMVSession::Start(const QString& programDir, const QString& dataRoot, TMVFr
   FEnvironment.Start(programDir, dataRoot);
   FErrors = FEnvironment.Errors();
   const TMVDataFolders& folders = FEnvironment.Folders();
-  // A first start leaves a complete "program.ini" behind, as every later one does.
-  if (!QFileInfo::exists(folders.ProgramIni) && !FEnvironment.Shutdown())
-    FErrors << FEnvironment.Errors().mid(FErrors.size());
   FLanguages.Open(folders.LanguagesDir, FEnvironment.Options().Language);
-  ConnectCatalogue(frontEnd);
-  ProvideSheetList();
+  // Nothing is created in a data folder that is not there.
+  if (FEnvironment.Usable()) {
+    // A first start leaves a complete "program.ini" behind, as every later one does.
+    if (!QFileInfo::exists(folders.ProgramIni) && !FEnvironment.Shutdown())
+      FErrors << FEnvironment.Errors().mid(FErrors.size());
+    ConnectCatalogue(frontEnd);
+    ProvideSheetList();
+  }
   PrepareDocument();
 }
 

@@ -31,6 +31,7 @@ class TMVSession {
   void Shutdown();
 
   TMVEnvironment& Environment() { return FEnvironment; }
+  const TMVEnvironment& Environment() const { return FEnvironment; }
   TMVLanguages& Languages() { return FLanguages; }
   // nullptr when the catalogue could not be opened.
   TDM* Data() const { return FConnected ? FData.get() : nullptr; }

@@ -41,6 +41,13 @@ TMVPainterSurface::TMVPainterSurface(QPainter& painter) : FPainter(&painter) {
   Init();
 }
 
+TMVPainterSurface::TMVPainterSurface(TMVPicture& picture)
+    : FOwnPainter(std::make_unique<QPainter>(&picture.OpenVector())),
+      FPainter(FOwnPainter.get()),
+      FRecording(&picture) {
+  Init();
+}
+
 TMVPainterSurface::~TMVPainterSurface() {
   if (!FOwnPainter) FPainter->restore();
 }
@@ -346,19 +353,55 @@ void TMVPainterSurface::StrokeAndFillPath() {
 
 void TMVPainterSurface::StretchDraw(const TRect& r, const QImage& image) {
   if (image.isNull() || r.IsEmpty()) return;
-  FPainter->drawImage(ToQ(r), image);
+  DrawImage(ToQ(r), image);
 }
 
 void TMVPainterSurface::StretchDraw(const TRect& r, const QImage& image, TColor transparent) {
   if (image.isNull() || r.IsEmpty()) return;
-  QImage masked = image.convertToFormat(QImage::Format_ARGB32);
-  const QRgb key = ToQColor(transparent).rgb() & 0xFFFFFF;
-  for (int y = 0; y < masked.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-    for (int x = 0; x < masked.width(); ++x)
-      if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
+  if (FMasked.isNull() || FMaskedKey != image.cacheKey() || FMaskedColor != transparent) {
+    FMasked = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = ToQColor(transparent).rgb() & 0xFFFFFF;
+    for (int y = 0; y < FMasked.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(FMasked.scanLine(y));
+      for (int x = 0; x < FMasked.width(); ++x)
+        if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
+    }
+    FMaskedKey = image.cacheKey();
+    FMaskedColor = transparent;
   }
-  FPainter->drawImage(ToQ(r), masked);
+  DrawImage(ToQ(r), FMasked);
+}
+
+void TMVPainterSurface::DrawImage(const QRectF& r, const QImage& image) {
+  if (!FRecording) {
+    FPainter->drawImage(r, image);
+    return;
+  }
+  // The image closes the current vector part and waits beside it, shared.
+  TMVPicture::TPart part;
+  part.Image = image;
+  part.Target = r;
+  part.Transform = FPainter->worldTransform();
+  if (FPainter->hasClipping()) part.Clip = FPainter->clipPath();
+  for (size_t level = 0; level < FStack.size(); ++level) FPainter->restore();
+  FPainter->end();
+  FRecording->FParts.push_back(std::move(part));
+  FPainter->begin(&FRecording->OpenVector());
+  RestorePainterState();
+}
+
+void TMVPainterSurface::RestorePainterState() {
+  Init();
+  const State current = FState;
+  for (const State& saved : FStack) {
+    FState = saved;
+    ApplyClip();
+    ApplyTransform();
+    FPainter->save();
+  }
+  FState = current;
+  ApplyClip();
+  ApplyTransform();
 }
 
 void TMVPainterSurface::StretchDraw(const TRect& r, const TMVPicture& picture) {
@@ -369,29 +412,33 @@ void TMVPainterSurface::StretchDraw(const TRect& r, const TMVPicture& picture) {
   // QPainter replays a picture enlarged by the device's resolution over the
   // picture's own; undo that so the picture fills r on any device.
   const QPaintDevice* device = FPainter->device();
-  const QPicture& recording = picture.Recording();
-  FPainter->scale(static_cast<double>(recording.logicalDpiX()) / device->logicalDpiX(),
-                  static_cast<double>(recording.logicalDpiY()) / device->logicalDpiY());
-  FPainter->drawPicture(0, 0, recording);
+  FPainter->scale(static_cast<double>(TMVPicture::LogicalDpiX()) / device->logicalDpiX(),
+                  static_cast<double>(TMVPicture::LogicalDpiY()) / device->logicalDpiY());
+  picture.Play(*FPainter);
   FPainter->restore();
 }
 
 void TMVPainterSurface::SelectClipRegion(const std::optional<TMVRegion>& region) {
   FState.Clip = region;
+  FState.ClipMapping = FState.Mapping;
   ApplyClip();
 }
 
 void TMVPainterSurface::OffsetClipRegion(int32_t dx, int32_t dy) {
   if (!FState.Clip) return;
   FState.Clip = FState.Clip->Offset(dx, dy);
+  FState.ClipMapping = FState.Mapping;
   ApplyClip();
 }
 
 void TMVPainterSurface::ApplyClip() {
-  if (FState.Clip)
+  if (FState.Clip) {
+    // Qt keeps a clip in the coordinates it was given in, whatever mapping follows.
+    FPainter->setWorldTransform(FState.ClipMapping * FBase);
     FPainter->setClipPath(FState.Clip->Path(), Qt::ReplaceClip);
-  else
+  } else {
     FPainter->setClipping(false);
+  }
 }
 
 void TMVPainterSurface::Save() {

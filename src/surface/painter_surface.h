@@ -19,6 +19,9 @@ class TMVPainterSurface final : public TMVSurface {
   explicit TMVPainterSurface(QPaintDevice* device);
   // Paints through a painter that the caller owns and keeps active.
   explicit TMVPainterSurface(QPainter& painter);
+  // Records into picture (TMVPicture::Record), holding images beside the
+  // vector parts instead of encoding them.
+  explicit TMVPainterSurface(TMVPicture& picture);
   ~TMVPainterSurface() override;
 
   void SetMapping(TPoint windowOrg, TSize windowExt, TPoint viewportOrg, TSize viewportExt) override;
@@ -83,12 +86,17 @@ class TMVPainterSurface final : public TMVSurface {
     int32_t CharExtra = 0;
     QTransform Mapping;
     std::optional<TMVRegion> Clip;
+    QTransform ClipMapping;  // the mapping the clip was given in
   };
   using ShapeOf = std::function<QPainterPath(const QRectF&)>;
 
   void Init();
   void ApplyTransform();
   void ApplyClip();
+  void DrawImage(const QRectF& r, const QImage& image);
+  // A recording's new vector part gets the painter's state back: every level
+  // Save() left on its stack, then the current one.
+  void RestorePainterState();
   QFont TextFont() const;
   // Whether text in this font, at the current transform, is drawn as outlines.
   bool NeedsOutlines(const QFont& font) const;
@@ -101,6 +109,12 @@ class TMVPainterSurface final : public TMVSurface {
 
   std::unique_ptr<QPainter> FOwnPainter;
   QPainter* FPainter = nullptr;
+  TMVPicture* FRecording = nullptr;
+  // The last picture masked for a transparent colour, reused while the
+  // same picture is drawn label after label.
+  qint64 FMaskedKey = 0;
+  TColor FMaskedColor = 0;
+  QImage FMasked;
   QTransform FBase;
   State FState;
   std::vector<State> FStack;

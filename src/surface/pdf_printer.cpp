@@ -2,8 +2,8 @@
 
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "platform/atomic_file.h"
 #include "surface/painter_surface.h"
 
 TMVPdfPrinter::TMVPdfPrinter(const QString& fileName, int dpi)
@@ -17,7 +17,7 @@ void TMVPdfPrinter::SetPrinterIndex(int index) {
 
 TMVSurface& TMVPdfPrinter::BeginDoc(const QString& title) {
   Close();
-  FFile = std::make_unique<QSaveFile>(FFileName);
+  FFile = std::make_unique<TMVAtomicFile>(FFileName);
   if (!FFile->open(QIODevice::WriteOnly)) {
     const QString reason = FFile->errorString();
     FFile.reset();
@@ -40,7 +40,7 @@ TMVSurface& TMVPdfPrinter::NewPage() {
 void TMVPdfPrinter::EndDoc() {
   FSurface.reset();  // ends the painter, which writes the rest of the file
   FWriter.reset();
-  const bool written = FFile && FFile->commit();
+  const bool written = FFile && FFile->Commit();
   const QString reason = FFile ? FFile->errorString() : QString();
   FFile.reset();
   if (!written) throw EPrinterError(QStringLiteral("Cannot write %1: %2").arg(FFileName, reason));
@@ -51,6 +51,6 @@ void TMVPdfPrinter::Abort() { Close(); }
 void TMVPdfPrinter::Close() {
   FSurface.reset();
   FWriter.reset();
-  if (FFile) FFile->cancelWriting();
+  if (FFile) FFile->Cancel();
   FFile.reset();
 }

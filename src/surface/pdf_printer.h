@@ -1,8 +1,8 @@
 #pragma once
 
-// A printer that writes the document to one PDF file. The file appears only
-// when the document ends; an aborted or failed document leaves any older
-// file of that name untouched.
+// A printer that writes the document to one PDF file ("-": standard
+// output). The file appears only when the document ends; an aborted or
+// failed document leaves any older file of that name untouched.
 
 #include <QPageLayout>
 #include <memory>
@@ -10,7 +10,7 @@
 #include "surface/layout_printer.h"
 
 class QPdfWriter;
-class QSaveFile;
+class TMVAtomicFile;
 class TMVPainterSurface;
 
 class TMVPdfPrinter final : public TMVLayoutPrinter {
@@ -38,7 +38,7 @@ class TMVPdfPrinter final : public TMVLayoutPrinter {
   QString FFileName;
   int FDpi;
   QPageLayout FLayout;
-  std::unique_ptr<QSaveFile> FFile;
+  std::unique_ptr<TMVAtomicFile> FFile;
   std::unique_ptr<QPdfWriter> FWriter;
   std::unique_ptr<TMVPainterSurface> FSurface;
 };

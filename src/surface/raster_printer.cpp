@@ -2,15 +2,12 @@
 
 #include <QDir>
 #include <QPageSize>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
+#include "surface/image_file.h"
 #include "surface/painter_surface.h"
-
-namespace {
-constexpr double kInchesPerMetre = 1000.0 / 25.4;
-}
 
 TMVRasterPrinter::TMVRasterPrinter(const QString& folder, int dpi)
     : FFolder(folder), FDpi(dpi), FLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()) {}
@@ -21,9 +18,11 @@ void TMVRasterPrinter::SetPrinterIndex(int index) {
   if (index != 0) throw EPrinterError(QStringLiteral("Printer index out of range"));
 }
 
-QString TMVRasterPrinter::PageFile(int page) const {
-  return QDir(FFolder).filePath(QStringLiteral("page-%1.png").arg(page, 4, 10, QLatin1Char('0')));
-}
+namespace {
+QString PageName(qint64 page) { return QStringLiteral("page-%1.png").arg(page, 4, 10, QLatin1Char('0')); }
+}  // namespace
+
+QString TMVRasterPrinter::PageFile(int page) const { return QDir(FFolder).filePath(PageName(page)); }
 
 TMVSurface& TMVRasterPrinter::BeginDoc(const QString& title) {
   Q_UNUSED(title);
@@ -37,7 +36,22 @@ TMVSurface& TMVRasterPrinter::NewPage() {
   return StartPage();
 }
 
-void TMVRasterPrinter::EndDoc() { SavePage(); }
+void TMVRasterPrinter::EndDoc() {
+  SavePage();
+  RemoveStalePages();
+}
+
+void TMVRasterPrinter::RemoveStalePages() const {
+  static const QRegularExpression pageName(QStringLiteral("^page-(\\d+)\\.png$"));
+  for (const QFileInfo& entry : QDir(FFolder).entryInfoList(QDir::Files | QDir::System | QDir::Hidden)) {
+    const QRegularExpressionMatch match = pageName.match(entry.fileName());
+    if (!match.hasMatch()) continue;
+    bool ok = false;
+    const qint64 number = match.captured(1).toLongLong(&ok);
+    // A link is removed, never the file it points to.
+    if (ok && number > FPagesWritten && entry.fileName() == PageName(number)) QFile::remove(entry.filePath());
+  }
+}
 
 void TMVRasterPrinter::Abort() {
   FSurface.reset();
@@ -48,13 +62,7 @@ TMVSurface& TMVRasterPrinter::StartPage() {
   // From the paper's own size: Qt's pixel sizes go through whole points.
   QSizeF mm = FLayout.pageSize().size(QPageSize::Millimeter);
   if (FLayout.orientation() == QPageLayout::Landscape) mm.transpose();
-  const QSize pixels(std::max(1, static_cast<int>(std::lround(mm.width() * FDpi / 25.4))),
-                     std::max(1, static_cast<int>(std::lround(mm.height() * FDpi / 25.4))));
-  FPage = QImage(pixels, QImage::Format_RGB32);
-  FPage.fill(Qt::white);
-  const int dpm = static_cast<int>(FDpi * kInchesPerMetre + 0.5);
-  FPage.setDotsPerMeterX(dpm);
-  FPage.setDotsPerMeterY(dpm);
+  FPage = WhiteImage(std::llround(mm.width() * FDpi / 25.4), std::llround(mm.height() * FDpi / 25.4), FDpi);
   FSurface = std::make_unique<TMVPainterSurface>(&FPage);
   return *FSurface;
 }
@@ -62,10 +70,12 @@ TMVSurface& TMVRasterPrinter::StartPage() {
 void TMVRasterPrinter::SavePage() {
   FSurface.reset();
   if (FPage.isNull()) return;
-  const QString path = PageFile(FPagesWritten + 1);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !FPage.save(&file, "PNG") || !file.commit())
-    throw EPrinterError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+  // Copies of a page are consecutive files, as a printer stacks them.
+  for (int copy = 0; copy < std::max(1, Copies()); ++copy) {
+    const QString path = PageFile(FPagesWritten + 1);
+    const QString why = SavePngAtomically(FPage, path, TMVAtomicFile::TLinks::Replace);
+    if (!why.isEmpty()) throw EPrinterError(QStringLiteral("Cannot write %1: %2").arg(path, why));
+    ++FPagesWritten;
+  }
   FPage = QImage();
-  ++FPagesWritten;
 }

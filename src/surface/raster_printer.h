@@ -1,8 +1,11 @@
 #pragma once
 
 // A printer that renders every page into an image at a chosen resolution and
-// saves it as "page-0001.png", "page-0002.png", ... in a folder. Only one
-// page is held in memory at a time.
+// saves it as "page-0001.png", "page-0002.png", ... in a folder, each page
+// as many times as the copies. Only one page is held in memory at a time.
+// A finished document leaves just its own pages of that name pattern: a
+// symbolic link in a page's place is replaced, never written through, and
+// older pages beyond the last are removed.
 
 #include <QImage>
 #include <QPageLayout>
@@ -38,6 +41,7 @@ class TMVRasterPrinter final : public TMVLayoutPrinter {
  private:
   TMVSurface& StartPage();
   void SavePage();
+  void RemoveStalePages() const;
 
   QString FFolder;
   int FDpi;

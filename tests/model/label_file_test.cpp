@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
+#include "fixture_bytes.h"
 #include "model/custom_lab.h"
 #include "model/label_stream.h"
 #include "model/mv_error.h"
 #include "model/test_elements.h"
-#include "fixture_bytes.h"
+#include "support/failing_writes.h"
+#include "support/test_support.h"
 
 namespace {
 class LabelFileTest : public ::testing::Test {
@@ -122,6 +126,43 @@ TEST_F(LabelFileTest, SavingReplacesTheFileOnlyWhenComplete) {
   lab.SetModified(true);
   EXPECT_THROW(lab.SaveLabel(dir.filePath(QStringLiteral("no/such/folder/b.eti"))), EMvError);
   EXPECT_TRUE(lab.Modified());
+
+  // A disk that fills up halfway keeps the saved label and the edits unsaved.
+  const QByteArray saved = ReadFileBytes(path);
+  lab.Create<TTestBox>();
+  try {
+    const TFailingWrites full(saved.size() / 2);
+    lab.SaveLabel(path);
+    ADD_FAILURE() << "the save reported success";
+  } catch (const EMvError& e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("No space left on device"))) << e.Message().toStdString();
+  }
+  EXPECT_TRUE(lab.Modified());
+  EXPECT_EQ(ReadFileBytes(path), saved);
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("a.eti")});
+}
+
+TEST_F(LabelFileTest, OnlyARegularFileOfSaneSizeIsReadAsALabel) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath(QStringLiteral("fifo.eti"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString huge = dir.filePath(QStringLiteral("huge.eti"));
+  {
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(256LL * 1024 * 1024 + 1));  // sparse: no disk taken
+  }
+  lab.Create<TTestBox>();
+  for (const QString& path : {fifo, huge, dir.path(), QStringLiteral("/dev/zero")}) {
+    // Nothing waits on the FIFO or reads the huge file; the label is kept.
+    try {
+      lab.LoadLabel(path, false);
+      ADD_FAILURE() << path.toStdString() << " was read";
+    } catch (const EMvError& e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("ERROR READING FILE")) << path.toStdString();
+    }
+    EXPECT_EQ(lab.ElementCount(), 1) << path.toStdString();
+  }
 }
 
 TEST(WideStrings, ByteCountIsBase128) {

@@ -1,18 +1,48 @@
+#include "platform/environment.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "support/test_support.h"
-#include "platform/environment.h"
 
+namespace {
+// The per-user locations for one test: a home data folder and no
+// "PathData" of the user's own.
+class TUserLocations {
+ public:
+  explicit TUserLocations(const QString& dataHome) {
+    for (const char* name : {"MARVIK_PATHDATA", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+      FSaved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+    qunsetenv("MARVIK_PATHDATA");
+    qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+    qputenv("XDG_CONFIG_HOME", FConfig.path().toUtf8());
+  }
+  ~TUserLocations() {
+    for (const auto& [name, value, set] : FSaved) set ? qputenv(name, value) : qunsetenv(name);
+  }
+
+ private:
+  struct TSaved {
+    const char* Name;
+    QByteArray Value;
+    bool Set;
+  };
+  QList<TSaved> FSaved;
+  QTemporaryDir FConfig;
+};
+}  // namespace
 
 TEST(Environment, FirstStartCreatesTheFolderTreeAndDefaults) {
   QTemporaryDir dir;
-  const QString root = dir.filePath(QStringLiteral("data"));
+  const TUserLocations home(dir.path());
+  const QString root = dir.filePath(QStringLiteral("marvik"));
   TMVEnvironment env;
-  env.Start(QStringLiteral("/opt/marvik"), root);
+  env.Start(QStringLiteral("/opt/marvik"), QString());
+  EXPECT_TRUE(env.Usable());
   EXPECT_TRUE(env.Errors().isEmpty()) << env.Errors().join(QLatin1Char('\n')).toStdString();
   for (const char* sub : {"Images", "Labels", "Templates", "Data", "Data/Backup"})
     EXPECT_TRUE(QDir(root + QLatin1Char('/') + QLatin1String(sub)).exists()) << sub;
@@ -56,10 +86,34 @@ TEST(Environment, OptionsSurviveARoundTripWithUnknownAndBadKeys) {
   EXPECT_TRUE(written.contains(QStringLiteral("fontindex=0\n")));
 }
 
-TEST(Environment, UnwritableDataFolderIsReportedAndTheProgramGoesOn) {
-  TMVEnvironment env;
-  env.Start(QString(), QStringLiteral("/dev/null/marvik"));
-  EXPECT_FALSE(env.Errors().isEmpty());
-  EXPECT_EQ(env.Options().DecimFloat, 2);
-  EXPECT_FALSE(env.Shutdown());
+TEST(Environment, AMissingNamedDataFolderOrAnUnwritableHomeIsReportedAndNothingIsCreated) {
+  QTemporaryDir dir;
+  const QString missing = dir.filePath(QStringLiteral("typo"));
+  const QString unwritable = QStringLiteral("/dev/null/home");
+  struct TCase {
+    int Line;
+    QString DataRoot;  // given to Start
+    QString PathData;  // MARVIK_PATHDATA
+    QString DataHome;  // the home data folder
+    QString Named;     // the path the message names
+  };
+  const TCase cases[] = {
+      {__LINE__, missing, QString(), dir.path(), missing},
+      {__LINE__, QString(), missing, dir.path(), missing},
+      {__LINE__, QString(), QString(), unwritable, unwritable + QStringLiteral("/marvik/")},
+  };
+  for (const TCase& c : cases) {
+    const TUserLocations home(c.DataHome);
+    if (!c.PathData.isEmpty()) qputenv("MARVIK_PATHDATA", c.PathData.toUtf8());
+    TMVEnvironment env;
+    env.Start(QString(), c.DataRoot);
+    EXPECT_FALSE(env.Usable()) << "line " << c.Line;
+    ASSERT_FALSE(env.Errors().isEmpty()) << "line " << c.Line;
+    EXPECT_TRUE(env.Errors().first().contains(c.Named))
+        << "line " << c.Line << ": " << env.Errors().first().toStdString();
+    EXPECT_EQ(env.Options().DecimFloat, 2) << "line " << c.Line;
+    EXPECT_FALSE(env.Shutdown()) << "line " << c.Line;
+    EXPECT_FALSE(QFileInfo::exists(missing)) << "line " << c.Line;
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("marvik")))) << "line " << c.Line;
+  }
 }

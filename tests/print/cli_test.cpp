@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include "elements/element_kinds.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
+#include "support/test_support.h"
 
 namespace {
 struct TCliResult {
@@ -41,6 +43,7 @@ class Cli : public ::testing::Test {
     lab.SaveLabel(Path("label.eti"));
     QFile garbage(Path("garbage.eti"));
     if (garbage.open(QIODevice::WriteOnly)) garbage.write("not a label at all");
+    QDir().mkpath(Path("data"));
   }
 
   QString Path(const char* name) const { return FDir.filePath(QLatin1String(name)); }
@@ -87,6 +90,12 @@ TEST_F(Cli, ExitCodesTellSuccessFailureAndBadUsageApart) {
       {__LINE__, {"print", label, "-o", Path("no-folder/a.pdf")}, 1, "Cannot write"},
       {__LINE__, {"render", label, "-o", Path("a.png"), "--page", "3"}, 1, "The job has no page 3 (it has 2)"},
       {__LINE__, {"print", label, "-o", Path("a.pdf"), "--labels", "1"}, 0, ""},
+      {__LINE__, {"print", label, "-o", ""}, 2, "marvik-cli: -o needs a name"},
+      {__LINE__, {"print", label, "--png-dir", ""}, 2, "marvik-cli: --png-dir needs a name"},
+      {__LINE__, {"info", label, "--data-root", ""}, 2, "marvik-cli: --data-root needs a name"},
+      {__LINE__, {"print", label, "-o", Path("a.pdf"), "--copies", "2"}, 2, "marvik-cli: --copies goes with"},
+      {__LINE__, {"render", label, "-o", Path("a.png"), "--copies", "2"}, 2, "marvik-cli: render does not take"},
+      {__LINE__, {"info", label, "--data-root", Path("typo")}, 1, "The data folder " + Path("typo").toUtf8()},
   };
   for (const TCase& c : cases) {
     const TCliResult r = Run(c.Args);
@@ -111,6 +120,70 @@ TEST_F(Cli, PrintWritesPdfOrPngPagesAndRenderOnePageOrLabel) {
   EXPECT_EQ(QImage(Path("page.png")).size(), QSize(827, 1169));
   ASSERT_EQ(Run({"render", label, "-o", Path("label.png"), "--label", "--dpi", "254"}).Exit, 0);
   EXPECT_EQ(QImage(Path("label.png")).size(), QSize(600, 350));  // 60 x 35 mm
+}
+
+TEST_F(Cli, OutputsNeverReplaceWhatTheJobReadsNorSpecialFiles) {
+  const QString label = Path("label.eti");
+  const QString root = Path("root");
+  ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Data")));
+  const QString database = root + QStringLiteral("/Data/marvik_data.db");
+  WriteFileBytes(database, "a catalogue");
+  ASSERT_TRUE(QFile::link(database, Path("db-link.pdf")));
+  const QString fifo = Path("fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QByteArray labelBytes = ReadFileBytes(label);
+
+  const QStringList refused[] = {
+      {"print", label, "-o", label},
+      {"render", label, "-o", label},
+      {"print", label, "-o", database, "--data-root", root},
+      {"print", label, "-o", Path("db-link.pdf"), "--data-root", root},
+      {"print", label, "-o", Path("data/Data/program.ini")},
+      {"print", label, "-o", fifo},
+      {"barcode", "--type", "EAN13", "--text", "590123412345", "-o", fifo},
+      {"print", fifo, "-o", Path("out.pdf")},  // as a label: read at once, never waited on
+  };
+  for (const QStringList& args : refused) {
+    const TCliResult r = Run(args);
+    EXPECT_EQ(r.Exit, 1) << args.join(' ').toStdString() << ": " << r.Err.toStdString();
+  }
+  EXPECT_EQ(ReadFileBytes(label), labelBytes);
+  EXPECT_EQ(ReadFileBytes(database), "a catalogue");
+  EXPECT_TRUE(QFileInfo(Path("db-link.pdf")).isSymLink());
+  EXPECT_FALSE(QFile::exists(Path("out.pdf")));
+  EXPECT_EQ(Run({"print", fifo, "-o", Path("out.pdf")}).Err, "ERROR READING FILE\n");
+}
+
+TEST_F(Cli, PageFoldersHoldExactlyThisJobsPagesAndStandardOutputTakesOne) {
+  const QString label = Path("label.eti");
+  const QString pages = Path("pages");
+  ASSERT_TRUE(QDir().mkpath(pages));
+  for (const char* name : {"page-0001.png", "page-0004.png", "page-0005.png", "page-00007.png", "notes.txt"})
+    WriteFileBytes(pages + QLatin1Char('/') + QLatin1String(name), "older");
+  WriteFileBytes(Path("victim"), "precious");
+  ASSERT_TRUE(QFile::link(Path("victim"), pages + QStringLiteral("/page-0002.png")));
+  ASSERT_TRUE(QFile::link(Path("victim"), pages + QStringLiteral("/page-0006.png")));
+
+  // 25 labels take 2 sheets, each printed twice.
+  const TCliResult r = Run({"print", label, "--png-dir", pages, "--dpi", "20", "--copies", "2"});
+  ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
+  QStringList left = QDir(pages).entryList(QDir::Files | QDir::System);
+  left.sort();
+  EXPECT_EQ(left, (QStringList{"notes.txt", "page-00007.png", "page-0001.png", "page-0002.png", "page-0003.png",
+                               "page-0004.png"}));
+  EXPECT_EQ(ReadFileBytes(Path("victim")), "precious");
+  EXPECT_FALSE(QFileInfo(pages + QStringLiteral("/page-0002.png")).isSymLink());
+  const QImage first(pages + QStringLiteral("/page-0001.png"));
+  EXPECT_EQ(first.size(), QSize(165, 234));
+  EXPECT_EQ(QImage(pages + QStringLiteral("/page-0002.png")), first);
+
+  const TCliResult pdf = Run({"print", label, "-o", "-", "--labels", "1"});
+  EXPECT_EQ(pdf.Exit, 0) << pdf.Err.toStdString();
+  EXPECT_TRUE(pdf.Out.startsWith("%PDF-"));
+  EXPECT_TRUE(pdf.Out.trimmed().endsWith("%%EOF"));
+  const TCliResult png = Run({"render", label, "-o", "-", "--dpi", "20"});
+  EXPECT_EQ(png.Exit, 0) << png.Err.toStdString();
+  EXPECT_EQ(QImage::fromData(png.Out, "PNG").size(), QSize(165, 234));
 }
 
 TEST_F(Cli, InfoDumpsTheLabelAsJson) {
@@ -248,10 +321,15 @@ TEST_F(Cli, BarcodeDrawsOneSymbolThatAReaderAccepts) {
       {__LINE__, {"--type", "QRCODE", "--text", "1", "--checksum"}, 2},
       {__LINE__, {"--type", "EAN13", "--text", "ABC"}, 1},
       {__LINE__, {"--type", "QRCODE", "--text", QString(8000, QLatin1Char('9'))}, 1},
+      // 100 mm modules at 1200 dpi: far beyond a sensible image, refused whole.
+      {__LINE__, {"--type", "CODE128B", "--text", "ABCDEFGHIJKLMN", "--module", "100", "--dpi", "1200"}, 1},
   };
   for (const auto& e : errors) {
     const TCliResult r = Run(QStringList{"barcode", "-o", Path("bad.png")} + e.Args);
     EXPECT_EQ(r.Exit, e.Exit) << "line " << e.Line << ": " << r.Err.toStdString();
     EXPECT_FALSE(QFile::exists(Path("bad.png"))) << "line " << e.Line;
+    if (e.Args.contains("--module")) {
+      EXPECT_TRUE(r.Err.contains("limit of 512 megapixels")) << r.Err.toStdString();
+    }
   }
 }

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "model/mv_error.h"
 #include "print/picture_pages.h"
 #include "print/preview_pages.h"
 #include "print/print_fixtures.h"
@@ -180,4 +181,36 @@ TEST(PreviewPages, TheCacheStaysSmallAndAPageStillShownSurvivesEviction) {
   EXPECT_EQ(preview.GetPage(8), nullptr);
   ASSERT_NE(held, nullptr);
   EXPECT_FALSE(held->IsEmpty());
+}
+
+TEST(BoundedWork, JobsAndPageRecordingsAboveTheirLimitsAreRefusedBeforeTheWorkIsDone) {
+  TMVCustomLab lab;
+  lab.Create<TInkBox>()->SetP2Raw({6000, 3500});
+  TMVPrintJob job(lab);
+  lab.PrintInfo().SetNumLabs(10'000'000);
+  EXPECT_NO_THROW(job.SetUp());
+  lab.PrintInfo().SetNumLabs(10'000'001);
+  try {
+    job.SetUp();
+    ADD_FAILURE() << "a job of over 10 million labels was set up";
+  } catch (const EMvError& e) {
+    EXPECT_TRUE(e.Message().endsWith(QStringLiteral("the limit of 10 million labels"))) << e.Message().toStdString();
+  }
+
+  // Each label records a few hundred bytes: a sheet of 21 fits in 1 GB but
+  // not in 2000 bytes, and that shows after the first label.
+  lab.PrintInfo().SetNumLabs(21);
+  job.SetUp();
+  int labels = 0;
+  job.OnCancel = [&labels] { return ++labels, false; };
+  int pages = 0;
+  TMVPicturePages roomy(lab, [&pages](int, TMVPicture&&) { ++pages; });
+  EXPECT_TRUE(job.RenderPages(roomy));
+  EXPECT_EQ(pages, 1);
+  labels = 0;
+  TMVPicturePages tight(
+      lab, [&pages](int, TMVPicture&&) { ++pages; }, 2000);
+  EXPECT_THROW(job.RenderPages(tight), EMvError);
+  EXPECT_LT(labels, 3);
+  EXPECT_EQ(pages, 1);
 }

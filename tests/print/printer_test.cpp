@@ -9,6 +9,7 @@
 #include "print/print_fixtures.h"
 #include "print/print_job.h"
 #include "print/printer_metrics.h"
+#include "support/failing_writes.h"
 #include "support/test_support.h"
 #include "surface/pdf_printer.h"
 #include "surface/raster_printer.h"
@@ -164,6 +165,35 @@ TEST(PdfPrinter, AFileThatCannotBeWrittenIsAPrinterError) {
   TMVPdfPrinter pdf(QStringLiteral("/nonexistent-folder/labels.pdf"));
   TMVPrintJob job(lab);
   EXPECT_THROW(job.Print(pdf, -1, 1), EPrinterError);
+}
+
+TEST(PdfAndRasterPrinters, AFullDiskKeepsTheOldFilesAndSaysWhy) {
+  QTemporaryDir dir;
+  TMVCustomLab lab;
+  lab.Create<TInkBox>()->SetP2Raw({6000, 3500});
+  lab.PrintInfo().SetNumLabs(22);
+  TMVPdfPrinter pdf(dir.filePath(QStringLiteral("labels.pdf")));
+  TMVRasterPrinter png(dir.filePath(QStringLiteral("pages")), 30);
+  TMVPrintJob job(lab);
+  ASSERT_TRUE(job.Print(pdf, -1, 1));
+  ASSERT_TRUE(job.Print(png, -1, 1));
+  const QByteArray oldPdf = ReadFileBytes(dir.filePath(QStringLiteral("labels.pdf")));
+  const QByteArray oldPage = ReadFileBytes(png.PageFile(1));
+  lab.Create<TInkBox>()->SetP2Raw({3000, 3500});
+  for (TMVPrinter* printer : std::initializer_list<TMVPrinter*>{&pdf, &png}) {
+    const TFailingWrites full(200);
+    try {
+      job.Print(*printer, -1, 1);
+      ADD_FAILURE() << "the job reported success";
+    } catch (const EPrinterError& e) {
+      EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(QStringLiteral(": No space left on device"))) << e.what();
+    }
+  }
+  EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("labels.pdf"))), oldPdf);
+  EXPECT_EQ(ReadFileBytes(png.PageFile(1)), oldPage);
+  EXPECT_EQ(FolderEntries(dir.path()), (QStringList{QStringLiteral("labels.pdf"), QStringLiteral("pages")}));
+  EXPECT_EQ(FolderEntries(dir.filePath(QStringLiteral("pages"))),
+            (QStringList{QStringLiteral("page-0001.png"), QStringLiteral("page-0002.png")}));
 }
 
 TEST(RasterPrinter, PagesAtTheChosenResolutionWithLabelsExactlyPlacedAcrossTheSheet) {

@@ -5,6 +5,19 @@
 #include "surface/picture.h"
 
 namespace {
+// Magenta and white squares, 4 by 2, of 16 pixels each: smooth scaling
+// blurs only their edges.
+QImage Checker() {
+  static const QImage image = [] {
+    QImage checker(64, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 64; ++x)
+        checker.setPixel(x, y, (x / 16 + y / 16) % 2 ? qRgb(255, 255, 255) : qRgb(255, 0, 255));
+    return checker;
+  }();
+  return image;
+}
+
 // A label-like scene in 1/100 mm on a 60 x 30 mm area.
 void DrawScene(TMVSurface& s) {
   s.SetPen({clBlack, 50, TPenStyle::psInsideFrame});
@@ -18,6 +31,16 @@ void DrawScene(TMVSurface& s) {
   s.SelectClipRegion(TMVRegion::Elliptic({3000, 500, 5500, 2500}));
   s.SetBrush({RGBColor(0, 128, 0), TBrushStyle::bsSolid});
   s.FillRect({3000, 1500, 5500, 2500});
+  // Pictures in a saved state under the clip, one with a transparent colour,
+  // and drawing after them that still keeps the clip.
+  s.Save();
+  s.StretchDraw({2800, 300, 4200, 1400}, Checker());
+  s.StretchDraw({4300, 300, 5700, 1400}, Checker(), clWhite);
+  s.Restore();
+  s.SetBrush({RGBColor(0, 0, 255), TBrushStyle::bsSolid});
+  s.FillRect({2800, 1400, 5700, 1500});
+  s.SelectClipRegion(std::nullopt);
+  s.StretchDraw({200, 2850, 900, 2990}, Checker());
 }
 
 int DifferingPixels(const QImage& a, const QImage& b) {
@@ -56,5 +79,34 @@ TEST(Picture, ReplayedRecordingMatchesDirectDrawing) {
     EXPECT_LT(DifferingPixels(direct, replayed), width * height / 50) << "width " << width;
     EXPECT_TRUE(PixelIs(replayed, width * 1500 / 6000, height / 2, 0xFF0000));
     EXPECT_TRUE(PixelIs(replayed, width * 4250 / 6000, height * 2000 / 3000, 0x008000, 40));
+    // Pictures land where they were drawn, clipped, with their transparent colour.
+    const auto at = [&](int x, int y) { return QPoint(width * x / 6000, height * y / 3000); };
+    for (const auto& [point, rgb] : {std::pair{at(3300, 1000), 0xFF00FF}, std::pair{at(2900, 400), 0xFFFF00},
+                                     std::pair{at(4400, 1000), 0xFFFF00}, std::pair{at(4800, 1000), 0xFF00FF}})
+      EXPECT_TRUE(PixelIs(replayed, point.x(), point.y(), rgb, 40))
+          << "width " << width << " at " << point.x() << "," << point.y();
   }
+}
+
+TEST(Picture, APictureDrawnAgainAndAgainIsHeldOnceNotEncodedEachTime) {
+  // Noise does not compress: one encoded copy alone would take 700 kB.
+  QImage photo(500, 500, QImage::Format_RGB32);
+  quint32 seed = 1;
+  for (int y = 0; y < photo.height(); ++y)
+    for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+  TMVPicture picture(6000, 3000);
+  {
+    auto recorder = picture.Record();
+    for (int i = 0; i < 40; ++i) {
+      recorder->Save();
+      recorder->StretchDraw({i * 100, 0, i * 100 + 90, 90}, photo);
+      recorder->StretchDraw({i * 100, 100, i * 100 + 90, 190}, photo, clWhite);
+      recorder->Restore();
+    }
+  }
+  EXPECT_LT(picture.RecordedBytes(), 100 * 1024);
+  QImage replayed = BlankImage(600, 300, 96);
+  TMVPainterSurface(&replayed).StretchDraw({0, 0, 600, 300}, picture);
+  EXPECT_GT(InkIn(replayed, QRect(0, 0, 400, 19)), 400 * 15);
+  EXPECT_GT(InkIn(replayed, QRect(0, 10, 400, 9)), 400 * 8);
 }

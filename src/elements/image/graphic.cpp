@@ -102,7 +102,7 @@ QImage TMVGraphic::Rasterize(int minSide) const {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(scale, scale);
-  painter.drawPicture(0, 0, FVector->Recording());
+  FVector->Play(painter);
   painter.end();
   return image;
 }
