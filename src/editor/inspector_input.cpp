@@ -46,9 +46,6 @@ void TMVCustomInspector::keyPressEvent(QKeyEvent* event) {
   }
   const int current = std::max(0, FActiveProp);
   switch (event->key()) {
-    case Qt::Key_Tab:
-      if (EditControl()) EditControl()->setFocus();
-      return;
     case Qt::Key_PageUp:
       SelectRow(std::max(0, current - VisibleRows() + 1));
       return;
@@ -64,4 +61,13 @@ void TMVCustomInspector::keyPressEvent(QKeyEvent* event) {
     default:
       TMVBaseInspector::keyPressEvent(event);
   }
+}
+
+bool TMVCustomInspector::focusNextPrevChild(bool next) {
+  // Tab goes from the list into the row's editor.
+  if (next && FEditControl && hasFocus()) {
+    FEditControl->setFocus();
+    return true;
+  }
+  return TMVBaseInspector::focusNextPrevChild(next);
 }

@@ -238,6 +238,10 @@ TEST_F(InspectorTest, CaptionsComeFromTheLanguageFileWithEnglishForMissingKeys) 
   EXPECT_EQ(Inspector.Caption(QStringLiteral("Color")), QStringLiteral("Farbe"));
   EXPECT_EQ(Inspector.Caption(QStringLiteral("Angle")), QStringLiteral("Angle"));
   EXPECT_EQ(Inspector.Caption(QStringLiteral("BarWidth")), QStringLiteral("Bar Width"));
+  // The shipped Spanish file has every caption.
+  Inspector.SetIniTranslate(qEnvironmentVariable("MARVIK_LANGUAGES") + QStringLiteral("/marvik-es.ini"));
+  EXPECT_EQ(Inspector.Caption(QStringLiteral("Angle")), QString::fromUtf8("\u00C1ngulo"));
+  EXPECT_EQ(Inspector.Caption(QStringLiteral("EleAlign")), QString::fromUtf8("Posici\u00F3n"));
   // A file that is gone leaves the built-in captions.
   Inspector.SetIniTranslate(dir.filePath(QStringLiteral("missing.ini")));
   EXPECT_EQ(Inspector.Caption(QStringLiteral("Color")), QStringLiteral("Color"));
