@@ -2,11 +2,18 @@
 
 // The commands of marvik-cli. Each returns the exit code; errors are raised
 // (EMvException for label, data and printer errors, TUsageError,
-// std::runtime_error for output that cannot be written).
+// std::runtime_error for output that cannot be written, TReportedFailure).
 
 #include <functional>
+#include <stdexcept>
 
 #include "cli_arguments.h"
+
+// A failure whose message is already on stderr.
+class TReportedFailure : public std::runtime_error {
+ public:
+  TReportedFailure() : std::runtime_error("reported") {}
+};
 
 int RunPrint(const TCliArguments& args);
 int RunRender(const TCliArguments& args);

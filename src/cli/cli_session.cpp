@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "cli_commands.h"
 #include "data/dm.h"
 #include "model/binding/record_cursor.h"
 #include "model/element.h"
@@ -51,6 +52,10 @@ QStringList TCliSession::Inputs() const {
 }
 
 void TCliSession::PrepareJob(TMVPrintJob& job) {
+  // A job prints all of its data or nothing: a fault the designer only
+  // reports when it opens the label (and detaches the element) stops it.
+  if (!FLab.LoadDataError().isEmpty()) throw TReportedFailure();
+  job.Strict = true;
   TMVPrintInfo& info = FLab.PrintInfo();
   if (FOptions.FirstRow) info.SetFirstRow(*FOptions.FirstRow);
   if (FOptions.FirstCol) info.SetFirstCol(*FOptions.FirstCol);

@@ -37,7 +37,8 @@ class TCliSession {
   // Raises EMvError with the label's own message.
   void Load(const QString& labelFile);
   // The job options put into the label's print settings, and the filter
-  // named by --filter made the job's active filter.
+  // named by --filter made the job's active filter. A label whose data
+  // failed its check at load raises TReportedFailure; the job is strict.
   void PrepareJob(TMVPrintJob& job);
 
   TMVCustomLab& Lab() { return FLab; }

@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
   } catch (const TUsageError& e) {
     std::fprintf(stderr, "marvik-cli: %s\n%s", e.what(), qPrintable(UsageText()));
     return kBadUsage;
+  } catch (const TReportedFailure&) {
+    return kFailed;
   } catch (const EMvException& e) {
     std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
     return kFailed;

@@ -6,6 +6,7 @@
 #include "data/catalogue_schema.h"
 #include "data/filter_text.h"
 #include "model/binding/data_error.h"
+#include "model/binding/field_value.h"
 #include "model/front_end.h"
 
 TDM::TDM(QString dataDir, TMVFrontEnd* frontEnd) : FDataDir(std::move(dataDir)), FFrontEnd(frontEnd) {}
@@ -145,16 +146,24 @@ void TDM::RemoveTableSqlite(const QString& TableName) {
 }
 
 QString TDM::GetTxtFilter(int Id_Filter) {
+  // Every condition, also one whose field was deleted since: dropping it
+  // would select more records than the filter means.
   TMVSqliteStatement query(
       FConnect.Handle(),
       QStringLiteral("SELECT DEF_FILTROS_LIN.TIPO,DEF_FILTROS_LIN.OPERADOR,DEF_FILTROS_LIN.VALOR,DEF_FIELDS.NAME,"
-                     "DEF_FIELDS.TYPE FROM DEF_FILTROS_LIN INNER JOIN DEF_FIELDS ON DEF_FILTROS_LIN.ID_FIELD = "
+                     "DEF_FIELDS.TYPE FROM DEF_FILTROS_LIN LEFT JOIN DEF_FIELDS ON DEF_FILTROS_LIN.ID_FIELD = "
                      "DEF_FIELDS.ID_FIELD WHERE DEF_FILTROS_LIN.ID_FILTRO = ? ORDER BY ID_LINFILTRO"));
   query.Bind(1, qint64{Id_Filter});
   std::vector<TFilterLine> lines;
-  while (query.Step())
+  while (query.Step()) {
+    if (query.IsNull(3)) {
+      const TMVValue name = FConnect.QueryValue(
+          QStringLiteral("SELECT NOMBRE FROM DEF_FILTROS_CAB WHERE ID_FILTRO = ?"), {qint64{Id_Filter}});
+      throw EMvDataError(QStringLiteral("Filter %1 compares a field that no longer exists").arg(ValueAsString(name)));
+    }
     lines.push_back({static_cast<int>(query.Integer(0)), static_cast<int>(query.Integer(1)), query.Text(2),
                      query.Text(3), static_cast<int>(query.Integer(4))});
+  }
   return BuildFilterText(lines, FLocale);
 }
 

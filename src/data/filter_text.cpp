@@ -70,8 +70,12 @@ QString BuildFilterText(const std::vector<TFilterLine>& lines, const QLocale& lo
       Reject(line, QStringLiteral("invalid comparison operator %1").arg(line.Operador));
     result += joiner + QStringLiteral(" (") + line.FieldName +
               QLatin1String(Operators[static_cast<size_t>(line.Operador)]) + Value(line, locale) + QStringLiteral(" )");
-    if (line.Tipo == 0) joiner = QStringLiteral(" AND ");
-    if (line.Tipo == 1) joiner = QStringLiteral(" OR ");
+    // An unknown join keeps the previous one; on the first condition it is
+    // AND, never nothing, which would run two conditions together.
+    if (line.Tipo == 1)
+      joiner = QStringLiteral(" OR ");
+    else if (line.Tipo == 0 || joiner.isEmpty())
+      joiner = QStringLiteral(" AND ");
   }
   return result;
 }

@@ -9,6 +9,8 @@
 #include "model/binding/data_error.h"
 
 namespace {
+constexpr int kBusyTimeoutMs = 5000;
+
 [[noreturn]] void Fail(sqlite3* db, const QString& what) {
   throw EMvDataError(what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db)));
 }
@@ -129,6 +131,9 @@ void TMVSqliteDatabase::Open(const QString& path, bool create) {
   }
   FDb = db;
   FPath = path;
+  // Another program holding the file briefly (a backup, a second copy of
+  // this one) is waited for rather than taken for a broken database.
+  sqlite3_busy_timeout(FDb, kBusyTimeoutMs);
   try {
     // SQLite reads the file lazily: make it show now whether it is a database.
     QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_master"));

@@ -73,20 +73,26 @@ class TLineFiller {
   }
 
   // The frame's sides, or on a round label the circle's chord where a
-  // corner of the line lies outside it.
+  // corner of the line lies outside it: the narrower chord of the line's
+  // top and foot, so that letters in the lower half are not cut either.
   void UpdateBounds() {
     FLeft = FFrame.Box.Left;
     FRight = FFrame.Box.Right;
     if (!FFrame.Round) return;
     const TMVCircle& c = *FFrame.Round;
     const double r = c.Radius;
-    const double dy = static_cast<double>(FY) - c.Centre.y;
-    // A line above or below the circle has no chord; it keeps the frame's
-    // width, and the label's round clip hides what lies outside.
-    if (dy * dy >= r * r) return;
-    const double half = std::sqrt(r * r - dy * dy);
-    if (std::nearbyint(std::hypot(FLeft - c.Centre.x, dy)) > r) FLeft = std::llround(c.Centre.x - half);
-    if (std::nearbyint(std::hypot(FRight - c.Centre.x, dy)) > r) FRight = std::llround(c.Centre.x + half);
+    // An edge above or below the circle has no chord; a line with neither
+    // inside keeps the frame's width, and the label's round clip hides what
+    // lies outside.
+    std::optional<double> dy;
+    for (const int64_t y : {FY, FY + FFrame.LineHeight}) {
+      const double d = std::abs(static_cast<double>(y) - c.Centre.y);
+      if (d < r && (!dy || d > *dy)) dy = d;
+    }
+    if (!dy) return;
+    const double half = std::sqrt(r * r - *dy * *dy);
+    if (std::nearbyint(std::hypot(FLeft - c.Centre.x, *dy)) > r) FLeft = std::llround(c.Centre.x - half);
+    if (std::nearbyint(std::hypot(FRight - c.Centre.x, *dy)) > r) FRight = std::llround(c.Centre.x + half);
   }
 
   void DrawLine() {

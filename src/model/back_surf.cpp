@@ -79,12 +79,17 @@ void TMVBackSurf::Changed(int repaintKind) {
 }
 
 void TMVBackSurf::LoadImage() {
-  if (FFileName.isEmpty() || !QFileInfo::exists(FFileName)) {
+  // The picture belongs to its name: whatever becomes of the name, the
+  // previous picture is not drawn or printed again.
+  FImage = std::make_shared<QImage>();
+  const QFileInfo info(FFileName);
+  if (FFileName.isEmpty() || FFileName.contains(QChar::Null) || !info.exists()) {
     FFileName.clear();
     return;
   }
-  QImageReader reader(FFileName);
-  QImage image = reader.read();
+  // Only regular files: reading a pipe or a device could block for ever.
+  QImage image;
+  if (info.isFile()) image = QImageReader(FFileName).read();
   if (image.isNull()) {
     const QString name = FFileName;
     FFileName.clear();

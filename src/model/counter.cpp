@@ -6,7 +6,7 @@
 const QString& TMVCounter::FormatValue() {
   QString text;
   if (FNumBefore != -1) text += QString::number(FNumBefore);
-  text += FFormat.isEmpty() ? QString::number(FCounter) : FormatFloat(FFormat, static_cast<double>(FCounter));
+  text += FFormat.isEmpty() ? QString::number(FCounter) : FormatInteger(FFormat, FCounter);
   if (FNumAfter != -1) text += QString::number(FNumAfter);
   FValue = text;
   return FValue;

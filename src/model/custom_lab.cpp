@@ -41,7 +41,7 @@ TMVElement* TMVCustomLab::AddElement(std::unique_ptr<TMVElement> element) {
 }
 
 void TMVCustomLab::AssignNewID(TMVElement& element) const {
-  element.SetID(NewElementID(element.IDStem(), element.ElementType()));
+  element.SetIDRaw(NewElementID(element.IDStem(), element.ElementType()));
 }
 
 TMVElement* TMVCustomLab::CreateElement(TMVEle kind) {

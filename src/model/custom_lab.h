@@ -34,6 +34,7 @@ class TMVCustomLayout;
 class TMVData;
 class TMVEditorLink;
 class TMVElement;
+class TMVField;
 class TMVFrontEnd;
 class TMVSurface;
 
@@ -182,6 +183,9 @@ class TMVCustomLab {
   // "CAN'T OPEN DATASET" and "INVALID FIELD NAME :".
   bool ValidData(bool updateNumber, bool checkFieldNames);
   bool VaDa() const { return FVaDa; }
+  // Why the data check of the last load failed (the user has seen it);
+  // empty when it passed or did not run.
+  const QString& LoadDataError() const { return FLoadDataError; }
   // How numbers and dates of fields are formatted.
   TMVFormatSettings FormatSettings = TMVFormatSettings::System();
 
@@ -256,6 +260,7 @@ class TMVCustomLab {
   void AssignNewID(TMVElement& element) const;
 
  private:
+  QString FormatFieldText(const TMVField& field, const QString& displayFormat, bool floatAsDateTime) const;
   void PushStep(std::deque<QByteArray>& list, QByteArray step);
   void ApplyStep(std::deque<QByteArray>& from, std::deque<QByteArray>& to, bool undo);
   void NotifyUndoRedo();
@@ -291,4 +296,5 @@ class TMVCustomLab {
   TMVCursorRef FDetail;
   TMVCursorSource* FCursorSource = nullptr;
   bool FVaDa = false;
+  QString FLoadDataError;
 };

@@ -2,6 +2,8 @@
 // the names the user sees for the fields it stores, and the values of the
 // current record.
 
+#include "model/binding/data_error.h"
+#include "model/binding/record_cursor.h"
 #include "model/custom_lab.h"
 #include "model/data_element.h"
 #include "model/date_format.h"
@@ -24,6 +26,17 @@ void AddDisplayLabels(QStringList& list, const TMVRecordCursor& cursor, bool exc
   for (int i = 0; i < cursor.FieldCount(); ++i) {
     const TMVField& f = cursor.Fields(i);
     if (Passes(f.Kind(), excludeImages, onlyWholeNumbers, onlyImages)) list << f.DisplayLabel();
+  }
+}
+
+// A value that cannot be converted names its record and field: a job of
+// thousands of labels would otherwise stop without saying where.
+template <class F>
+auto InRecord(TMVRecordCursor& cursor, const TMVField& field, F convert) {
+  try {
+    return convert();
+  } catch (const EMvDataError& e) {
+    throw EMvDataError(QStringLiteral("Record %1, field %2: %3").arg(cursor.RecNo()).arg(field.FieldName(), e.Message()));
   }
 }
 
@@ -247,9 +260,14 @@ QString TMVCustomLab::FieldCaption(const QString& name, bool isCounter) const {
 
 QString TMVCustomLab::GetFieldText(const QString& fieldName, const QString& displayFormat,
                                    bool floatAsDateTime) const {
-  const TMVRecordCursor* master = DataSet();
+  TMVRecordCursor* master = DataSet();
   if (!master) return {};
   const TMVField& field = master->FieldByName(fieldName);
+  return InRecord(*master, field, [&] { return FormatFieldText(field, displayFormat, floatAsDateTime); });
+}
+
+QString TMVCustomLab::FormatFieldText(const TMVField& field, const QString& displayFormat,
+                                      bool floatAsDateTime) const {
   if (field.IsNull()) return {};
   if (displayFormat.isEmpty()) {
     if (field.Kind() == TMVFieldKind::fkDateTime) return FormatDateTime(QString(), field.AsDateTime(), FormatSettings);
@@ -257,7 +275,7 @@ QString TMVCustomLab::GetFieldText(const QString& fieldName, const QString& disp
   }
   if (floatAsDateTime) return FormatDateTime(displayFormat, field.AsFloat(), FormatSettings);
   switch (field.Kind()) {
-    case TMVFieldKind::fkWholeNumber: return FormatFloat(displayFormat, static_cast<double>(field.AsInteger()), FormatSettings);
+    case TMVFieldKind::fkWholeNumber: return FormatInteger(displayFormat, field.AsInteger(), FormatSettings);
     case TMVFieldKind::fkReal: return FormatFloat(displayFormat, field.AsFloat(), FormatSettings);
     case TMVFieldKind::fkCurrency: return FormatFloat(displayFormat, field.AsCurrency(), FormatSettings);
     case TMVFieldKind::fkDateTime: return FormatDateTime(displayFormat, field.AsDateTime(), FormatSettings);
@@ -266,18 +284,20 @@ QString TMVCustomLab::GetFieldText(const QString& fieldName, const QString& disp
 }
 
 QVariant TMVCustomLab::FieldValue(const QString& fieldName) const {
-  const TMVRecordCursor* master = DataSet();
+  TMVRecordCursor* master = DataSet();
   const TMVField* field = master ? master->FindField(fieldName) : nullptr;
   if (!field || field->IsNull()) return {};
-  switch (field->Kind()) {
-    case TMVFieldKind::fkImage: return field->AsBlob();
-    case TMVFieldKind::fkBoolean: return field->AsBoolean();
-    case TMVFieldKind::fkWholeNumber: return field->AsInteger();
-    case TMVFieldKind::fkReal:
-    case TMVFieldKind::fkCurrency:
-    case TMVFieldKind::fkDateTime: return field->AsFloat();
-    default: return field->AsString();
-  }
+  return InRecord(*master, *field, [field]() -> QVariant {
+    switch (field->Kind()) {
+      case TMVFieldKind::fkImage: return field->AsBlob();
+      case TMVFieldKind::fkBoolean: return field->AsBoolean();
+      case TMVFieldKind::fkWholeNumber: return field->AsInteger();
+      case TMVFieldKind::fkReal:
+      case TMVFieldKind::fkCurrency:
+      case TMVFieldKind::fkDateTime: return field->AsFloat();
+      default: return field->AsString();
+    }
+  });
 }
 
 // Validation before loading and printing.
@@ -286,8 +306,9 @@ bool TMVCustomLab::ValidData(bool updateNumber, bool checkFieldNames) {
   bool result = false;
   if (ExtractData) {
     if (DataAccessType == TMVDataAccessType::daDataSet) FindDataset(DatasetName, true, false);
-    // A label that takes its values from data prints nothing sound without them.
     TMVRecordCursor* master = DataSet();
+    // A label bound to data it cannot reach (catalogue gone, table renamed)
+    // must not print as if it had none.
     if (!master) throw EMvError(MvErrors::CantOpenDataset);
     try {
       if (!master->Filter().isEmpty()) master->SetFiltered(true);

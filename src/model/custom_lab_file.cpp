@@ -63,7 +63,7 @@ void TMVCustomLab::LoadLabStream(const QByteArray& data, bool preview) {
 }
 
 void TMVCustomLab::AfterLoad(bool preview) {
-  FVaDa = TMVLabelFileReader::ValidateAfterLoad(*this, preview);
+  FVaDa = TMVLabelFileReader::ValidateAfterLoad(*this, preview, FLoadDataError);
   FPrintInfo.SetFirstRow(1);
   FPrintInfo.SetFirstCol(1);
   if (FEditor) {

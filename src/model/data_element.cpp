@@ -28,11 +28,13 @@ void TMVData::SetFieldName(const QString& value) {
   FFieldName = FOwner->ResolveFieldName(value, isCounter, asDateTime);
   FIsCounter = isCounter;
   if (!isCounter) FFloatAsDateTime = asDateTime;
+  Modified();
 }
 
 void TMVData::SetData(bool value) {
   RecordUndo();
   FDatabase = value;
+  Modified();
 }
 
 float TMVData::FontHeight() const { return ToUnits(FFontHeight); }

@@ -5,6 +5,7 @@
 #include "model/editor_link.h"
 #include "model/enum_names.h"
 #include "model/label_stream.h"
+#include "model/rotation.h"
 #include "surface/arith.h"
 #include "surface/surface.h"
 
@@ -73,7 +74,7 @@ void TMVElement::ReadRecord(TMVReader& r) {
   FPenWidth = r.Length();
   FP1 = r.LengthPoint();
   FP2 = r.LengthPoint();
-  FAngle = r.Int32();
+  FAngle = NormalAngle(r.Int32());
   FTextD = r.Length();
   if (r.Version() >= 20) {
     FMargin = r.Length();
@@ -91,7 +92,9 @@ void TMVElement::ReadRecord(TMVReader& r) {
 // Setters.
 
 void TMVElement::SetID(const QString& id) {
-  if (id != FID) FID = id;
+  if (id == FID) return;
+  FID = id;
+  Modified();  // saved with the label, though never undone
 }
 
 void TMVElement::SetColor(TColor value) { Change(FColor, value, "Color"); }
@@ -149,6 +152,7 @@ void TMVElement::SetPaddingY(float value) {
 }
 
 void TMVElement::SetAngle(int32_t value) {
+  value = NormalAngle(value);
   if (FAngle == value) return;
   RecordUndo();
   FAngle = value;

@@ -64,6 +64,8 @@ class TMVElement : public TMVPersistent {
   // Published properties (lengths in the document's unit).
   const QString& ID() const { return FID; }
   void SetID(const QString& id);
+  // A new element's identifier: not an edit of the label.
+  void SetIDRaw(const QString& id) { FID = id; }
   TColor Color() const { return FColor; }
   virtual void SetColor(TColor value);
   TColor BackColor() const { return FBackColor; }

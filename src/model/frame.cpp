@@ -37,7 +37,10 @@ void TMVFrame::SetRaw(TMVFrameStyle style, int32_t dist1, int32_t dist2, int32_t
   FColor = color;
 }
 
-void TMVFrame::Changed(const char* prop) { FOwner->RequestRepaint(2, true, QLatin1String(prop)); }
+void TMVFrame::Changed(const char* prop) {
+  FOwner->SetModified(true);
+  FOwner->RequestRepaint(2, true, QLatin1String(prop));
+}
 
 float TMVFrame::Dist1() const { return FOwner->InternalToUnits(FDist1); }
 float TMVFrame::Dist2() const { return FOwner->InternalToUnits(FDist2); }

@@ -8,15 +8,13 @@
 void TMVCustomLab::DrawBackground(TMVSurface& surface, const TRect& r, TMVDrawType drawType) {
   const bool always = drawType == TMVDrawType::tdLab || drawType == TMVDrawType::tdOpenDialog;
   if (!always && !FBackSurf.Print()) return;
-  surface.Save();
+  const TMVSavedState saved(surface);
   FBackSurf.Draw(surface, r, drawType);
-  surface.Restore();
 }
 
 void TMVCustomLab::DrawFrame(TMVSurface& surface, const TRect& r) {
-  surface.Save();
+  const TMVSavedState saved(surface);
   FFrame.Draw(surface, r, FMeasure.LabelType() == TMVLabelType::ltCircle);
-  surface.Restore();
 }
 
 void TMVCustomLab::DrawElements(TMVSurface& surface, TPoint pos, TMVDrawType drawType, TMVFillType fill) {
@@ -24,9 +22,8 @@ void TMVCustomLab::DrawElements(TMVSurface& surface, TPoint pos, TMVDrawType dra
     TMVElement* e = ElementAt(i);
     if (e->IDLayout > 0 && FindLayout(e->IDLayout)) continue;  // drawn by its layout
     if (drawType == TMVDrawType::tdLab && e->IsSelected()) continue;  // drawn on the selection layer
-    surface.Save();
+    const TMVSavedState saved(surface);
     e->Draw(surface, pos, drawType, fill);
-    surface.Restore();
   }
 }
 

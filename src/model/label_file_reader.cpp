@@ -52,14 +52,16 @@ TMVEle MapKind(uint8_t code, int32_t version) {
   return static_cast<TMVEle>(code);
 }
 
-// Data that cannot be opened costs the data, not the label. Only the full
-// validation after the whole file reports: the early one, at the header,
-// opens the same data sets and would show the same message a second time.
-bool Validate(TMVCustomLab& lab, bool full) {
+// Data that cannot be opened costs the data, not the label. error receives
+// the message.
+bool Validate(TMVCustomLab& lab, bool full, QString& error) {
+  error.clear();
   try {
     return lab.ValidData(full, full);
-  } catch (const EMvException& error) {
-    if (full && lab.FrontEnd()) lab.FrontEnd()->ShowError(error.Message());
+  } catch (const EMvException& e) {
+    error = e.Message();
+  } catch (const std::exception& e) {
+    error = QString::fromStdString(e.what());
   }
   return false;
 }
@@ -145,7 +147,8 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
   title.SetPositionRaw(r.Point());
   title.SetPrint(r.Bool());
   title.SetFontName(r.Narrow());
-  title.SetText(oldest ? r.Narrow() : r.Text());
+  // Wide in every version; the narrow element texts of old versions do not include it.
+  title.SetText(oldest ? r.Narrow() : r.Wide());
 
   TMVBackSurf& back = lab.BackSurf();
   const TColor color = r.Color();
@@ -178,7 +181,10 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
   frame.SetRaw(frameStyle, dist1, dist2, radio, r.Length(), frameColor);
 
   lab.ExtractData = r.Bool();
-  if (!preview) Validate(lab, false);
+  // Quietly: the early check opens the same data sets as the one after the
+  // whole file, which reports the fault once.
+  QString ignored;
+  if (!preview) Validate(lab, false, ignored);
   TMVPrintInfo& print = lab.PrintInfo();
   print.SetNumLabs(r.Int32());
   print.SetMarginColor(r.Color());
@@ -210,6 +216,10 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
   }
 }
 
-bool TMVLabelFileReader::ValidateAfterLoad(TMVCustomLab& lab, bool preview) {
-  return !preview && Validate(lab, true);
+bool TMVLabelFileReader::ValidateAfterLoad(TMVCustomLab& lab, bool preview, QString& error) {
+  error.clear();
+  if (preview) return false;
+  const bool valid = Validate(lab, true, error);
+  if (!error.isEmpty() && lab.FrontEnd()) lab.FrontEnd()->ShowError(error);
+  return valid;
 }

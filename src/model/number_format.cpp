@@ -62,38 +62,23 @@ Layout Analyse(const QString& section) {
   }
   return l;
 }
-}  // namespace
 
-TMVFormatSettings TMVFormatSettings::System() {
-  const QLocale locale = QLocale::system();
-  TMVFormatSettings s;
-  s.DecimalSeparator = locale.decimalPoint().isEmpty() ? QLatin1Char('.') : locale.decimalPoint().front();
-  s.ThousandSeparator = locale.groupSeparator().isEmpty() ? QLatin1Char(',') : locale.groupSeparator().front();
-  s.Locale = locale;
-  const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
-  for (const QChar c : shortDate)
-    if (c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-')) {
-      s.DateSeparator = c;
-      break;
-    }
-  return s;
+// The section of format that shows a value of this sign; minus tells whether
+// it still needs its sign (a negative section writes its own).
+QString PickSection(const QString& format, bool& minus, bool zero) {
+  const QStringList sections = SplitSections(format);
+  if (minus && sections.size() > 1 && !sections[1].isEmpty()) {
+    minus = false;
+    return sections[1];
+  }
+  if (zero && sections.size() > 2 && !sections[2].isEmpty()) return sections[2];
+  return sections[0];
 }
 
-QString FormatFloat(const QString& format, double value, const TMVFormatSettings& settings) {
-  if (!std::isfinite(value)) return QString::number(value);
-  const QStringList sections = SplitSections(format);
-  QString section = sections[0];
-  bool minus = value < 0;
-  if (minus && sections.size() > 1 && !sections[1].isEmpty()) {
-    section = sections[1];
-    minus = false;
-  } else if (value == 0 && sections.size() > 2 && !sections[2].isEmpty()) {
-    section = sections[2];
-  }
-  const Layout l = Analyse(section);
-
-  // Digits of |value| rounded to the decimals the pattern can show.
-  const QString fixed = QString::number(std::fabs(value), 'f', l.MaxDecimals);
+// The section filled with the digits of the value's magnitude, given in
+// fixed notation ("1234.50") with the decimals the section can show.
+QString Fill(const QString& section, const Layout& l, const QString& fixed, bool minus,
+             const TMVFormatSettings& settings) {
   const qsizetype point = fixed.indexOf(QLatin1Char('.'));
   QString intDigits = point < 0 ? fixed : fixed.left(point);
   QString decDigits = point < 0 ? QString() : fixed.mid(point + 1);
@@ -146,4 +131,40 @@ QString FormatFloat(const QString& format, double value, const TMVFormatSettings
     }
   }
   return out;
+}
+}  // namespace
+
+TMVFormatSettings TMVFormatSettings::System() {
+  const QLocale locale = QLocale::system();
+  TMVFormatSettings s;
+  s.DecimalSeparator = locale.decimalPoint().isEmpty() ? QLatin1Char('.') : locale.decimalPoint().front();
+  s.ThousandSeparator = locale.groupSeparator().isEmpty() ? QLatin1Char(',') : locale.groupSeparator().front();
+  s.Locale = locale;
+  const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+  for (const QChar c : shortDate)
+    if (c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-')) {
+      s.DateSeparator = c;
+      break;
+    }
+  return s;
+}
+
+QString FormatFloat(const QString& format, double value, const TMVFormatSettings& settings) {
+  if (!std::isfinite(value)) return QString::number(value);
+  bool minus = value < 0;
+  const QString section = PickSection(format, minus, value == 0);
+  const Layout l = Analyse(section);
+  // Digits of |value| rounded to the decimals the pattern can show.
+  return Fill(section, l, QString::number(std::fabs(value), 'f', l.MaxDecimals), minus, settings);
+}
+
+QString FormatInteger(const QString& format, int64_t value, const TMVFormatSettings& settings) {
+  bool minus = value < 0;
+  const QString section = PickSection(format, minus, value == 0);
+  const Layout l = Analyse(section);
+  // Every digit exact: a double holds only 53 bits, and serial numbers go beyond.
+  QString fixed = QString::number(value);
+  if (value < 0) fixed.remove(0, 1);
+  if (l.MaxDecimals > 0) fixed += QLatin1Char('.') + QString(l.MaxDecimals, QLatin1Char('0'));
+  return Fill(section, l, fixed, minus, settings);
 }

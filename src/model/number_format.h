@@ -8,6 +8,7 @@
 #include <QChar>
 #include <QLocale>
 #include <QString>
+#include <cstdint>
 
 struct TMVFormatSettings {
   QChar DecimalSeparator = QLatin1Char('.');
@@ -29,3 +30,5 @@ struct TMVFormatSettings {
 };
 
 QString FormatFloat(const QString& format, double value, const TMVFormatSettings& settings = TMVFormatSettings());
+// Whole numbers with every digit kept, however large.
+QString FormatInteger(const QString& format, int64_t value, const TMVFormatSettings& settings = TMVFormatSettings());

@@ -1,6 +1,7 @@
 #include "model/rotation.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 TPoint Turn(TPoint p, TPoint a, double c, double s) {
@@ -20,6 +21,13 @@ TPoint RotatePoint(TPoint p, TPoint a, int angle) {
     case 30: return Turn(p, a, 0.866025403784439, 0.5);
     case 45: return Turn(p, a, 0.707106781186548, 0.707106781186548);
     case 120: return Turn(p, a, -0.5, 0.866025403784439);
-    default: return {0, 0};
+    default: {
+      // Any other angle turns about the anchor the same way, not to the
+      // label's corner.
+      const double radians = angle * std::numbers::pi / 180.0;
+      return Turn(p, a, std::cos(radians), std::sin(radians));
+    }
   }
 }
+
+int32_t NormalAngle(int32_t degrees) { return (degrees % 360 + 360) % 360; }

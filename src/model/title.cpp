@@ -29,9 +29,20 @@ const TMVPropList& TMVTitle::Properties() const {
 float TMVTitle::PositionX() const { return FOwner->InternalToUnits(FPosition.x); }
 float TMVTitle::PositionY() const { return FOwner->InternalToUnits(FPosition.y); }
 float TMVTitle::FontHeight() const { return FOwner->InternalToUnits(FFontHeight); }
-void TMVTitle::SetPositionX(float v) { FPosition.x = FOwner->UnitsToInternal(v); }
-void TMVTitle::SetPositionY(float v) { FPosition.y = FOwner->UnitsToInternal(v); }
-void TMVTitle::SetFontHeight(float v) { FFontHeight = FOwner->UnitsToInternal(v); }
+template <class T>
+void TMVTitle::Change(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  FOwner->SetModified(true);
+}
+
+void TMVTitle::SetPositionX(float v) { Change(FPosition.x, FOwner->UnitsToInternal(v)); }
+void TMVTitle::SetPositionY(float v) { Change(FPosition.y, FOwner->UnitsToInternal(v)); }
+void TMVTitle::SetFontHeight(float v) { Change(FFontHeight, FOwner->UnitsToInternal(v)); }
+void TMVTitle::SetFontName(const QString& v) { Change(FFontName, v); }
+void TMVTitle::SetText(const QString& v) { Change(FText, v); }
+void TMVTitle::SetPrint(bool v) { Change(FPrint, v); }
+void TMVTitle::SetFontColor(TColor v) { Change(FColor, v); }
 
 void TMVTitle::Draw(TMVSurface& surface, int page) {
   if (!FPrint || !FOwner->OnPrintTitle) return;

@@ -24,13 +24,13 @@ class TMVTitle : public TMVPersistent {
   float FontHeight() const;
   void SetFontHeight(float v);
   const QString& FontName() const { return FFontName; }
-  void SetFontName(const QString& v) { FFontName = v; }
+  void SetFontName(const QString& v);
   const QString& Text() const { return FText; }
-  void SetText(const QString& v) { FText = v; }
+  void SetText(const QString& v);
   bool Print() const { return FPrint; }
-  void SetPrint(bool v) { FPrint = v; }
+  void SetPrint(bool v);
   TColor FontColor() const { return FColor; }
-  void SetFontColor(TColor v) { FColor = v; }
+  void SetFontColor(TColor v);
 
   TPoint PositionRaw() const { return FPosition; }
   void SetPositionRaw(TPoint p) { FPosition = p; }
@@ -41,6 +41,9 @@ class TMVTitle : public TMVPersistent {
   void Draw(TMVSurface& surface, int page);
 
  private:
+  template <class T>
+  void Change(T& field, const T& value);
+
   TMVCustomLab* FOwner;
   TPoint FPosition;
   int32_t FFontHeight = 500;

@@ -31,6 +31,12 @@ int32_t LabelCount(int64_t values, int32_t repetition) {
   return static_cast<int32_t>(std::min(kMaxLabels, values * std::max(1, repetition)));
 }
 
+void CheckRecords(int records, int32_t lastAsked) {
+  if (records <= 0) throw EMvError(QStringLiteral("No records to print"));
+  if (lastAsked > records)
+    throw EMvError(QStringLiteral("Record %1 asked for, but there are %2 records").arg(lastAsked).arg(records));
+}
+
 bool HasTableElement(const TMVCustomLab& lab) {
   for (int i = 0; i < lab.ElementCount(); ++i)
     if (lab.ElementAt(i)->ElementType() == TMVEle::deTable) return true;
@@ -94,8 +100,11 @@ bool TMVPrintJob::CounterJob() const {
 
 void TMVPrintJob::SetUp() {
   TMVPrintInfo& info = FLab.PrintInfo();
+  // Asked for before the records clamp them.
+  const int32_t lastAsked = std::max(info.FirstLab(), info.LastLab());
   int32_t labels = 0;
   if (FLab.ValidData(true, true)) {
+    if (Strict) CheckRecords(FLab.DataSet()->RecordCount(), lastAsked);
     info.SetFillType(TMVFillType::ftField);
     info.SetFindDetail(FLab.Detail() && HasTableElement(FLab));
     SeekRecord(FLab, info.FirstLab() - 1);
@@ -203,6 +212,7 @@ bool TMVPrintJob::Walk(TMVPageTarget& target, const TMVWalkStart& start) {
   const TMVLabelPlacer placer(FLab, target.Offset());
   const bool clipEach = FLab.Measure().LabelType() == TMVLabelType::ltCircle && target.ClipEachLabel();
   const TMVFillType fill = FLab.PrintInfo().FillType();
+  const bool dataJob = DataJob();
   const int32_t repetition = std::max(1, FLab.PrintInfo().Repetition());
   int32_t page = start.Page;
   int32_t row = start.Row;
@@ -221,6 +231,9 @@ bool TMVPrintJob::Walk(TMVPageTarget& target, const TMVWalkStart& start) {
       col = 1;
     } else {
       if (OnCancel && OnCancel()) return false;
+      // Records deleted by another program while the job runs end the walk
+      // with them, rather than printing the last one again and again.
+      if (dataJob && FLab.DataSet()->Eof()) break;
       if (clipEach) surface->SelectClipRegion(TMVRegion::Elliptic(placer.LabelRect(row, col)));
       FLab.DrawLabel(*surface, placer.Position(row, col), target.DrawType(), fill);
       target.LabelDrawn(std::min(remaining - 1, int64_t{grid.Down - row} * grid.Across + grid.Across - col));

@@ -38,6 +38,10 @@ class TMVPrintJob {
   std::function<void(int page, int pages)> OnPage;
   // Asked before every label; true stops the job there.
   std::function<bool()> OnCancel;
+  // A job that must print just what it was asked for (the command line):
+  // no record to print, or a first or last record beyond the records, raise
+  // EMvError at set-up instead of printing nothing or the whole table.
+  bool Strict = false;
 
   // Print of the label: applies the filter, asks the question texts, prints
   // the job on printer (made current first when printerIndex >= 0) and

@@ -26,9 +26,11 @@ QString TMVRasterPrinter::PageFile(int page) const { return QDir(FFolder).filePa
 
 TMVSurface& TMVRasterPrinter::BeginDoc(const QString& title) {
   Q_UNUSED(title);
-  if (!QDir().mkpath(FFolder)) throw EPrinterError(QStringLiteral("Cannot create folder %1").arg(FFolder));
   FPagesWritten = 0;
-  return StartPage();
+  // The page first: one too large to draw leaves no folder behind.
+  TMVSurface& surface = StartPage();
+  if (!QDir().mkpath(FFolder)) throw EPrinterError(QStringLiteral("Cannot create folder %1").arg(FFolder));
+  return surface;
 }
 
 TMVSurface& TMVRasterPrinter::NewPage() {

@@ -89,3 +89,16 @@ class TMVSurface {
   // The painter underneath, for the few callers that compose layers.
   virtual QPainter& Painter() = 0;
 };
+
+// The surface's state saved for a scope and restored however it ends, so a
+// drawing that raises leaves no saved state behind.
+class TMVSavedState {
+ public:
+  explicit TMVSavedState(TMVSurface& surface) : FSurface(surface) { FSurface.Save(); }
+  ~TMVSavedState() { FSurface.Restore(); }
+  TMVSavedState(const TMVSavedState&) = delete;
+  TMVSavedState& operator=(const TMVSavedState&) = delete;
+
+ private:
+  TMVSurface& FSurface;
+};

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/dm.h"
 #include "data_fixture.h"
 #include "model/base_classes.h"
+#include "model/binding/data_error.h"
 #include "model/custom_lab.h"
 #include "model/data_element.h"
 #include "model/element_factory.h"
@@ -76,6 +79,24 @@ TEST_F(BindingTest, FieldTextForEveryKindWithAndWithoutFormats) {
         << "line " << c.line;
   }
   EXPECT_THROW(lab.GetFieldText(QStringLiteral("NO_SUCH_FIELD"), QString(), false), std::exception);
+}
+
+TEST_F(BindingTest, AValueThatCannotBeConvertedNamesItsRecordAndField) {
+  dm.ZConnect().Exec(QStringLiteral("UPDATE PRODUCTS SET PRICE = 'abc' WHERE ID_TABLE = 3"));
+  TMVRecordCursor* master = lab.DataSet();
+  master->First();
+  master->MoveBy(2);
+  EXPECT_EQ(lab.GetFieldText(QStringLiteral("PRICE"), QString(), false), QStringLiteral("abc"));
+  for (const auto& value : std::vector<std::function<void()>>{
+           [&] { lab.GetFieldText(QStringLiteral("PRICE"), QStringLiteral("0.00"), false); },
+           [&] { lab.FieldValue(QStringLiteral("PRICE")); }}) {
+    try {
+      value();
+      FAIL() << "converted";
+    } catch (const EMvDataError& e) {
+      EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Record 3, field PRICE: 'abc' is not"))) << e.Message().toStdString();
+    }
+  }
 }
 
 TEST_F(BindingTest, CaptionsAndNamesTranslate) {

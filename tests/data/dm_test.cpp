@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
+#include <future>
 
 #include "data/sql_names.h"
 #include "data_fixture.h"
@@ -203,3 +205,17 @@ TEST(DataModule, ActivationReloadAndRemovalKeepReferencesSafe) {
   EXPECT_TRUE(datasets.Items(0).DetailCursor());
 }
 }  // namespace
+
+TEST(DataModule, ABriefLockByAnotherProgramIsWaitedFor) {
+  TSampleData sample;
+  TMVSqliteDatabase other;
+  other.Open(sample.File());
+  other.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+  other.Exec(QStringLiteral("UPDATE PRODUCTS SET STOCK = 1"));  // a backup or a second program at work
+  TDM dm{sample.Dir()};
+  auto connected = std::async(std::launch::async, [&dm] { return dm.ConectaDatosSqlite(); });
+  // Still waiting while the lock is held, not failed at once.
+  EXPECT_EQ(connected.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+  other.Exec(QStringLiteral("COMMIT"));
+  EXPECT_TRUE(connected.get());
+}

@@ -36,6 +36,8 @@ TEST(FilterText, BuildsTheExpressionFromStoredConditions) {
         Line(1, 3, "4", "D", tcInteger)},
        US,
        " (A = 1 ) OR  (B > 2 ) OR  (C < 3 ) AND  (D >= 4 )"},  // an unknown join keeps the previous one
+      {__LINE__, {Line(-1, 0, "1", "A", tcInteger), Line(0, 1, "2", "B", tcInteger)}, US,
+       " (A = 1 ) AND  (B > 2 )"},  // and is AND on the first condition
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Line);
@@ -151,6 +153,18 @@ TEST_F(SampleFilters, SavedFiltersSelectRecordsAndCountThem) {
   dm.ApplyFilter(*products, 1);
   TDM::RemoveFilter(*products);
   EXPECT_EQ(products->Filter(), QString());
+  EXPECT_EQ(products->RecordCount(), 12);
+}
+
+TEST_F(SampleFilters, AConditionOnADeletedFieldRefusesTheFilter) {
+  const int id = AddFilter("GONE", {{3, QStringLiteral("120")}, {99, QStringLiteral("1")}});
+  try {
+    dm.ApplyFilter(*products, id);
+    FAIL() << "filtered without the condition";
+  } catch (const EMvDataError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Filter GONE compares a field that no longer exists"));
+  }
+  EXPECT_FALSE(products->Filtered());
   EXPECT_EQ(products->RecordCount(), 12);
 }
 

@@ -141,12 +141,16 @@ TEST_F(ParagraphTest, StaysInsideTheCircleOfARoundLabel) {
   const auto lines = Lines(p, QStringLiteral("paragraph_round"));
   ASSERT_GE(lines.size(), 10u);
   const double r = 3000;
+  const int32_t pitch = lines[1].At.y - lines[0].At.y;
   for (const TTextCall& line : lines) {
     const int32_t w = Width(p, line.Text);
-    const double dy = line.At.y - r;
-    const double half = std::sqrt(r * r - dy * dy);
-    EXPECT_GE(line.At.x, std::lround(r - half) - 1) << line.At.y;
-    EXPECT_LE(line.At.x + w, std::lround(r + half) + 1) << line.At.y;
+    // Inside the chord at the line's top and at its foot, whichever is narrower.
+    for (const double dy : {line.At.y - r, line.At.y + pitch - r}) {
+      if (std::abs(dy) >= r) continue;
+      const double half = std::sqrt(r * r - dy * dy);
+      EXPECT_GE(line.At.x, std::lround(r - half) - 1) << line.At.y;
+      EXPECT_LE(line.At.x + w, std::lround(r + half) + 1) << line.At.y;
+    }
   }
   auto first = std::find_if(lines.begin(), lines.end(), [](const TTextCall& t) { return !t.Text.isEmpty(); });
   ASSERT_NE(first, lines.end());

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 
 #include "model/custom_lab.h"
+#include "model/mv_error.h"
 #include "support/test_support.h"
 #include "surface/painter_surface.h"
 
@@ -80,4 +86,52 @@ TEST(Background, RoundLabelHoleAndTwoLineFrame) {
   EXPECT_TRUE(PixelIs(img, Px(100) + 2, mid, 0x000000, 60));              // outer frame line
   EXPECT_TRUE(PixelIs(img, Px(300) + 2, mid, 0x000000, 60));              // inner frame line
   EXPECT_TRUE(PixelIs(img, Px(200) + 2, mid, kRed));                      // between the lines
+}
+
+TEST(Background, ThePictureGoesWithItsFileName) {
+  QTemporaryDir dir;
+  const QString picture = dir.filePath(QStringLiteral("blue.png"));
+  const QString garbage = dir.filePath(QStringLiteral("garbage.png"));
+  const QString fifo = dir.filePath(QStringLiteral("fifo.png"));
+  QFile bad(garbage);
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("not a picture");
+  bad.close();
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  TMVCustomLab lab;
+  TMVBackSurf& back = lab.BackSurf();
+  const struct {
+    int Line;
+    std::function<void()> Change;
+    bool Raises;
+  } cases[] = {
+      {__LINE__, [&] {
+         QFile::remove(picture);
+         back.LoadImage();
+       }, false},  // gone when the label is opened
+      {__LINE__, [&] { back.SetFileImage(QString()); }, false},
+      {__LINE__, [&] { back.SetFileImage(dir.filePath(QStringLiteral("missing.png"))); }, false},
+      {__LINE__, [&] { back.SetFileImage(garbage); }, true},
+      {__LINE__, [&] { back.SetFileImage(fifo); }, true},  // refused at once, never read
+  };
+  for (const auto& c : cases) {
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(picture));
+    back.SetFileImage(picture);
+    back.SetPrint(true);
+    back.SetStyle(TMVBackStyle::biImage);
+    ASSERT_FALSE(back.Image().isNull()) << "line " << c.Line;
+    bool raised = false;
+    try {
+      c.Change();
+    } catch (const EMvError&) {
+      raised = true;
+    }
+    EXPECT_EQ(raised, c.Raises) << "line " << c.Line;
+    EXPECT_TRUE(back.Image().isNull()) << "line " << c.Line;
+    EXPECT_TRUE(back.FileImage().isEmpty()) << "line " << c.Line;
+    const QImage img = Render(lab, QStringLiteral("background-gone"));
+    EXPECT_FALSE(PixelIs(img, img.width() / 2, img.height() / 2, kBlue, 40)) << "line " << c.Line;
+  }
 }

@@ -30,6 +30,39 @@ TEST(NumberFormat, Patterns) {
     EXPECT_EQ(FormatFloat(QLatin1String(c.format), c.value), QLatin1String(c.expected)) << "line " << c.line;
 }
 
+TEST(NumberFormat, WholeNumbersKeepEveryDigit) {
+  struct Case {
+    int line;
+    const char* format;
+    int64_t value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {__LINE__, "000000000000000000", 340123450000000001, "340123450000000001"},  // an SSCC serial, past 2^53
+      {__LINE__, "#,##0", 9007199254740993, "9,007,199,254,740,993"},
+      {__LINE__, "0.00", 9223372036854775807, "9223372036854775807.00"},
+      {__LINE__, "0", -9223372036854775807 - 1, "-9223372036854775808"},
+      {__LINE__, "0;(0)", -42, "(42)"},
+      {__LINE__, "0;-0;'zero'", 0, "zero"},
+      {__LINE__, "00-00", 1234, "12-34"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatInteger(QLatin1String(c.format), c.value), QLatin1String(c.expected)) << "line " << c.line;
+
+  // Ten serials in a row stay ten different numbers.
+  TMVCustomLab lab;
+  TMVCounter* serial = lab.AddCounter();
+  serial->SetFormat(QStringLiteral("000000000000000000"));
+  QStringList values;
+  for (int64_t n = 340123450000000001; n <= 340123450000000010; ++n) {
+    serial->SetCounter(n);
+    values << serial->FormatValue();
+  }
+  values.removeDuplicates();
+  EXPECT_EQ(values.size(), 10);
+  EXPECT_EQ(values.last(), QStringLiteral("340123450000000010"));
+}
+
 TEST(Counters, FormatValueListAndRemoval) {
   TMVCustomLab lab;
   TMVCounter* c = lab.AddCounter();

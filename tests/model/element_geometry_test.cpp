@@ -193,3 +193,31 @@ TEST_F(GeometryTest, ElementsJoinTheLayoutTheyLieInAndAlignPosCanLeaveIt) {
   text->SetEleAlign(TMVEleAlign::eaNone);
   lab.SetEditor(nullptr);
 }
+
+TEST_F(GeometryTest, AnyAngleTurnsAboutTheAnchorAndAnglesStayInOneTurn) {
+  const TPoint anchor{5000, 3000};
+  const struct {
+    int Line;
+    int Angle;
+    TPoint Turned;  // of the point 1000 to the right of the anchor
+  } cases[] = {
+      {__LINE__, 90, {5000, 2000}},
+      {__LINE__, 30, {5866, 3500}},  // the listed angles, by the same formula
+      {__LINE__, 60, {5500, 3866}},
+      {__LINE__, 15, {5965, 3258}},
+      {__LINE__, 200, {4061, 2658}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RotatePoint({6000, 3000}, anchor, c.Angle), c.Turned) << "line " << c.Line;
+
+  auto* text = lab.Create<TTestText>();
+  for (const auto& [set, kept] : std::vector<std::pair<int32_t, int32_t>>{
+           {450, 90}, {-90, 270}, {360, 0}, {INT32_MAX, 127}, {INT32_MIN, 232}}) {
+    text->SetAngle(set);
+    EXPECT_EQ(text->Angle(), kept) << set;
+    text->SetAngleRaw(set);  // as a file may hold it
+    TMVCustomLab copy;
+    copy.LoadLabStream(lab.SaveToStream(), false);
+    EXPECT_EQ(copy.ElementAt(0)->Angle(), kept) << set;
+  }
+}

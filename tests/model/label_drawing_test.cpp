@@ -9,6 +9,20 @@
 namespace {
 QImage PageImage() { return BlankImage(400, 300, 254); }  // 1 pixel = 0.1 mm
 
+// A box whose field value cannot be converted: it raises halfway through
+// drawing, with the surface's mapping changed.
+class TFailingBox : public TTestBox {
+ public:
+  using TTestBox::TTestBox;
+  void Draw(TMVSurface& s, TPoint, TMVDrawType, TMVFillType) override {
+    s.SetMapping({0, 0}, {1, 1}, {0, 0}, {50, 50});
+    throw std::runtime_error("not a number");
+  }
+};
+
+QStringList* gWarnings = nullptr;
+void KeepWarning(QtMsgType, const QMessageLogContext&, const QString& text) { gWarnings->append(text); }
+
 void MapTenthsOfMm(TMVSurface& s) { s.SetMapping({0, 0}, {10, 10}, {0, 0}, {1, 1}); }
 }  // namespace
 
@@ -90,4 +104,24 @@ TEST(LabelDrawing, GuidesAreDottedLinesAtTheirPositions) {
   EXPECT_GT(InkIn(page, QRect(100, 0, 1, 35)), 5);
   EXPECT_GT(InkIn(page, QRect(0, 200, 60, 1)), 5);
   EXPECT_EQ(InkIn(page, QRect(110, 0, 50, 150)), 0);
+}
+
+TEST(LabelDrawing, AnElementThatRaisesLeavesTheSurfaceAsItWas) {
+  TMVCustomLab lab;
+  lab.Create<TFailingBox>();
+  QStringList warnings;
+  gWarnings = &warnings;
+  const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
+  QImage page = PageImage();
+  {
+    TMVPainterSurface s(&page);
+    EXPECT_THROW(lab.DrawLabel(s, {0, 0}, TMVDrawType::tdPrint, TMVFillType::ftField), std::runtime_error);
+    // Drawn in the page's own mapping again, not the element's.
+    s.SetBrush({clBlack, TBrushStyle::bsSolid});
+    s.FillRect({0, 0, 10, 10});
+  }
+  qInstallMessageHandler(previous);
+  gWarnings = nullptr;
+  EXPECT_EQ(InkIn(page, page.rect()), 100);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }

@@ -20,8 +20,8 @@ class LabelFileTest : public ::testing::Test {
 };
 
 // Fields 9 to 59 of a file older than version 20 (lengths in 1/10 mm).
-void SheetBeforeV20(TFixture& f, int32_t version, bool embeddedFlag = true) {
-  if (embeddedFlag) f.U8(0);       // no embedded picture
+void SheetBeforeV20(TFixture& f, int32_t version, bool oldestLayout = false) {
+  if (version >= 18) f.U8(0);      // no embedded picture
   f.U8(2).U8(0).U8(1);             // snap none, millimetres, access type 1 (read as 2)
   f.I32(600).I32(350);             // label 60 x 35 mm
   f.I32(50).I32(100).I32(40).I32(40);
@@ -31,7 +31,8 @@ void SheetBeforeV20(TFixture& f, int32_t version, bool embeddedFlag = true) {
   if (version >= 19) f.I32(0x00FF00);
   f.Point(100, 200);               // title position, never scaled
   f.Bool(false).Narrow(QStringLiteral("Arial"));
-  if (version >= 19) f.OldWide(QStringLiteral("Title")); else f.Narrow(QStringLiteral("Title"));
+  // The title is wide whatever the version; only the oldest layout has it narrow.
+  if (oldestLayout) f.Narrow(QStringLiteral("Title")); else f.OldWide(QStringLiteral("T\u00EDtulo"));
   f.I32(0xFFFFFF).I32(0xFFFFFF).I32(0xFF).U8(0).I32(10).I32(20).Bool(false).Bool(false);
   f.I32(0xFF).I32(100).I32(100).Bool(false).Bool(false).I32(0xFF);  // editor settings
   f.I32(0).I32(0).I32(10).I32(0).U8(1).I32(1);                         // frame
@@ -240,6 +241,7 @@ TEST_F(LabelFileTest, Version18MapsKind12ToQuestionTextAndReadsNarrowTexts) {
   EXPECT_EQ(ask->Question, QStringLiteral("Qui\u00E9n?"));
   EXPECT_EQ(ask->FontHeightRaw(), 500);
   EXPECT_EQ(lab.Title().FontColor(), clBlack);  // no title colour before 19
+  EXPECT_EQ(lab.Title().Text(), QStringLiteral("T\u00EDtulo"));
 
   // Code 10 names a kind of version 18 that no longer exists.
   QByteArray gone = f.Data();
@@ -254,7 +256,7 @@ TEST_F(LabelFileTest, OldestLayoutWithNarrowNamesAndAPictureThatAlwaysFollows) {
   f.Narrow(QStringLiteral("Oldest label with a long name")).Narrow(QStringLiteral("A4"));
   f.I32(17);
   f.Raw(QByteArray("BM", 2)).I32(20).Raw(QByteArray(14, '\x7F'));  // a 20-byte bitmap, skipped
-  SheetBeforeV20(f, 17, false);
+  SheetBeforeV20(f, 17, true);
   f.I32(0);
   lab.LoadLabStream(f.Data(), false);
   EXPECT_EQ(lab.FileVersion(), 17);

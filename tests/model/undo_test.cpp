@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/custom_lab.h"
 #include "model/test_elements.h"
 
@@ -116,4 +118,36 @@ TEST_F(UndoTest, SuspendedAndIdleStatesRecordNothing) {
   lab.SetUnReState(1, 0);
   box->SetColor(3);
   EXPECT_EQ(lab.UndoCount(), 1);
+}
+
+TEST_F(UndoTest, EveryChangeThatIsSavedMarksTheLabelModified) {
+  auto* box = lab.Create<TTestBox>();
+  auto* text = lab.Create<TTestText>();
+  const struct {
+    int Line;
+    std::function<void()> Change;
+  } cases[] = {
+      {__LINE__, [&] { text->SetData(true); }},
+      {__LINE__, [&] { text->SetFieldName(QStringLiteral("NAME")); }},
+      {__LINE__, [&] { box->SetID(QStringLiteral("Box9")); }},
+      {__LINE__, [&] { lab.Frame().SetStyle(TMVFrameStyle::fsOneLine); }},
+      {__LINE__, [&] { lab.Frame().SetColor(0x0000FF); }},
+      {__LINE__, [&] { lab.Frame().SetDist1(2); }},
+      {__LINE__, [&] { lab.Frame().SetPenWidth(0.5f); }},
+      {__LINE__, [&] { lab.Title().SetText(QStringLiteral("Sheet")); }},
+      {__LINE__, [&] { lab.Title().SetPrint(true); }},
+      {__LINE__, [&] { lab.Title().SetFontName(QStringLiteral("Courier New")); }},
+      {__LINE__, [&] { lab.Title().SetFontColor(0x00FF00); }},
+      {__LINE__, [&] { lab.Title().SetPositionX(12); }},
+      {__LINE__, [&] { lab.Title().SetFontHeight(7); }},
+      {__LINE__, [&] { lab.Undo(); }},  // an undo after saving
+      {__LINE__, [&] { lab.Redo(); }},
+  };
+  for (const auto& c : cases) {
+    lab.SaveToStream();
+    ASSERT_FALSE(lab.Modified()) << "line " << c.Line;
+    c.Change();
+    EXPECT_TRUE(lab.Modified()) << "line " << c.Line;
+  }
+  EXPECT_EQ(box->ID(), QStringLiteral("Box9"));
 }

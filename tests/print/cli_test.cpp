@@ -12,6 +12,7 @@
 
 #include "barcodes/support/zxing_decode.h"
 #include "data/sample_database.h"
+#include "data/sqlite_database.h"
 #include "elements/element_kinds.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
@@ -47,6 +48,20 @@ class Cli : public ::testing::Test {
   }
 
   QString Path(const char* name) const { return FDir.filePath(QLatin1String(name)); }
+
+  // A copy of the sample data folder, then damaged by damage (SQL run on it).
+  QString SampleRoot(const QString& name, const QString& damage = QString()) const {
+    const QString root = FDir.filePath(name);
+    EXPECT_TRUE(QDir().mkpath(root + QStringLiteral("/Data")));
+    const QString db = root + QStringLiteral("/Data/marvik_data.db");
+    EXPECT_TRUE(BuildSampleDatabase(QStringLiteral(MARVIK_EXAMPLES_DIR "/database/products.sql"), db).isEmpty());
+    if (!damage.isEmpty()) {
+      TMVSqliteDatabase data;
+      data.Open(db);
+      data.ExecScript(damage);
+    }
+    return root;
+  }
 
   TCliResult Run(QStringList args) const {
     QProcess cli;
@@ -331,5 +346,87 @@ TEST_F(Cli, BarcodeDrawsOneSymbolThatAReaderAccepts) {
     if (e.Args.contains("--module")) {
       EXPECT_TRUE(r.Err.contains("limit of 512 megapixels")) << r.Err.toStdString();
     }
+  }
+}
+
+TEST_F(Cli, DataThatCannotBeReachedFailsTheJobAndWritesNothing) {
+  const QString label = QStringLiteral(MARVIK_EXAMPLES_DIR "/labels/address.eti");
+  const QString db = QStringLiteral("/Data/marvik_data.db");
+  const QString missing = SampleRoot(QStringLiteral("missing"));
+  ASSERT_TRUE(QFile::remove(missing + db));
+  const QString empty = SampleRoot(QStringLiteral("empty"));
+  QFile(empty + db).resize(0);
+  const QString corrupt = SampleRoot(QStringLiteral("corrupt"));
+  QFile garbage(corrupt + db);
+  ASSERT_TRUE(garbage.open(QIODevice::ReadWrite));
+  garbage.write(QByteArray(4096, 'x'));
+  garbage.close();
+  const QString locked = SampleRoot(QStringLiteral("locked"));
+  TMVSqliteDatabase holder;
+  holder.Open(locked + db);
+  holder.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+  holder.Exec(QStringLiteral("UPDATE PRODUCTS SET STOCK = 0"));
+  struct TCase {
+    int Line;
+    QString Root;
+    QStringList Options;
+    QByteArray Err;  // the last line of the messages
+  };
+  const TCase cases[] = {
+      {__LINE__, missing, {}, "CAN'T OPEN DATASET"},
+      {__LINE__, empty, {}, "CAN'T OPEN DATASET"},
+      {__LINE__, corrupt, {}, "CAN'T OPEN DATASET"},
+      {__LINE__, locked, {}, "CAN'T OPEN DATASET"},
+      {__LINE__, SampleRoot(QStringLiteral("renamed"),
+                            QStringLiteral("ALTER TABLE PRODUCTS RENAME TO GOODS;"
+                                           "UPDATE DEF_TABLES SET NAME = 'GOODS', USR_NAME = 'GOODS' WHERE ID_TABLE = 1")),
+       {}, "CAN'T OPEN DATASET"},
+      {__LINE__, SampleRoot(QStringLiteral("absent"), QStringLiteral("DELETE FROM DEF_TABLES WHERE ID_TABLE = 1")), {},
+       "CAN'T OPEN DATASET"},
+      {__LINE__,
+       SampleRoot(QStringLiteral("nofield"), QStringLiteral("ALTER TABLE PRODUCTS DROP COLUMN PACKEDON;"
+                                                            "DELETE FROM DEF_FIELDS WHERE NAME = 'PACKEDON'")),
+       {}, "INVALID FIELD NAME :PACKEDON"},
+      {__LINE__, SampleRoot(QStringLiteral("norecords"), QStringLiteral("DELETE FROM PRODUCTS")), {},
+       "No records to print"},
+      {__LINE__,
+       SampleRoot(QStringLiteral("nomatch"),
+                  QStringLiteral("INSERT INTO DEF_FILTROS_CAB (ID_FILTRO, ID_TABLE, NOMBRE, CREADA) VALUES "
+                                 "(9, 1, 'NONE', 'now');"
+                                 "INSERT INTO DEF_FILTROS_LIN (ID_FILTRO, ID_FIELD, ORDEN, TIPO, OPERADOR, VALOR) "
+                                 "VALUES (9, 3, 0, 0, 2, '-1')")),
+       {"--filter", "NONE"}, "No records to print"},
+      {__LINE__, SampleRoot(QStringLiteral("range")), {"--first", "13"}, "Record 13 asked for, but there are 12 records"},
+      {__LINE__, SampleRoot(QStringLiteral("range2")), {"--first", "2", "--last", "20"},
+       "Record 20 asked for, but there are 12 records"},
+  };
+  for (const TCase& c : cases) {
+    const QStringList data = QStringList{"--data-root", c.Root} + c.Options;
+    for (const QStringList& command : {QStringList{"print", label, "-o", Path("out.pdf")},
+                                       QStringList{"print", label, "--png-dir", Path("pages")},
+                                       QStringList{"render", label, "-o", Path("out.png")}}) {
+      const TCliResult r = Run(command + data);
+      EXPECT_EQ(r.Exit, 1) << "line " << c.Line << " " << command[2].toStdString() << ": " << r.Err.toStdString();
+      EXPECT_TRUE(r.Err.endsWith(c.Err + "\n")) << "line " << c.Line << ": " << r.Err.toStdString();
+      EXPECT_EQ(r.Err.count(c.Err), 1) << "line " << c.Line << ": " << r.Err.toStdString();
+      EXPECT_FALSE(QFile::exists(Path("out.pdf")) || QFile::exists(Path("pages")) || QFile::exists(Path("out.png")))
+          << "line " << c.Line;
+    }
+  }
+  // The same folder undamaged prints.
+  EXPECT_EQ(Run({"print", label, "-o", Path("out.pdf"), "--data-root", SampleRoot(QStringLiteral("sound"))}).Exit, 0);
+}
+
+TEST_F(Cli, APageTooLargeToHoldFailsNamingItsSize) {
+  TMVCustomLab lab;
+  lab.Measure().SetPaperRaw(2000000, 2000000);  // 20 m square
+  lab.SaveLabel(Path("huge.eti"));
+  for (const QStringList& command : {QStringList{"print", Path("huge.eti"), "--png-dir", Path("pages")},
+                                     QStringList{"render", Path("huge.eti"), "-o", Path("out.png")}}) {
+    const TCliResult r = Run(command + QStringList{"--dpi", "1200"});
+    EXPECT_EQ(r.Exit, 1) << command[0].toStdString() << ": " << r.Err.toStdString();
+    EXPECT_EQ(r.Err, "The image of 944882 x 944882 pixels exceeds the limit of 512 megapixels\n")
+        << command[0].toStdString();
+    EXPECT_FALSE(QFile::exists(Path("pages")) || QFile::exists(Path("out.png")));
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/sqlite_database.h"
+#include "data/sqlite_table.h"
 #include "model/binding/record_cursor.h"
 #include "model/mv_error.h"
 #include "print/print_fixtures.h"
@@ -154,6 +156,21 @@ TEST_F(DataJob, TheActiveFilterHoldsFromTheQuestionsToTheEndOfTheJob) {
   }
   EXPECT_TRUE(log.empty());
   EXPECT_FALSE(Master().Filtered());
+}
+
+TEST_F(DataJob, RecordsDeletedWhileTheJobRunsEndIt) {
+  static_cast<TMVSqliteTable&>(Master()).SetPageSize(2);  // later records are read as the job goes
+  TMVSqliteDatabase other;
+  other.Open(sample.Data().DatabaseFile());
+  int asked = 0;
+  job.OnCancel = [&] {
+    // Another program empties the table behind the third label.
+    if (++asked == 3) other.Exec(QStringLiteral("DELETE FROM PRODUCTS WHERE ID_TABLE > 4"));
+    return false;
+  };
+  ASSERT_TRUE(job.Print(printer, -1, 1));
+  EXPECT_EQ(Values(log), (QStringList{"1", "2", "3", "4"}));
+  EXPECT_EQ(printer.Calls, (QStringList{"begin", "end"}));
 }
 
 TEST_F(DataJob, NoRecordsPrintNothing) {

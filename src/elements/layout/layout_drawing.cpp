@@ -65,9 +65,8 @@ void TMVLayout::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFi
   const std::vector<TMVElement*> members = Elements();
   for (auto it = members.rbegin(); it != members.rend(); ++it) {
     if (inEditor && (*it)->IsSelected()) continue;
-    surface.Save();
+    const TMVSavedState saved(surface);
     (*it)->Draw(surface, po, drawType, fill);
-    surface.Restore();
   }
 }
 

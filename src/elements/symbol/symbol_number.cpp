@@ -65,8 +65,7 @@ constexpr std::array<TSymbolDrawing, kPredefinedSymbols> kSymbols = {
 void DrawPredefinedSymbol(TMVSurface& surface, TPoint anchor, int32_t width, int num, const TSymbolColors& colors,
                           int angle) {
   if (num < 1 || num > kPredefinedSymbols) return;
-  surface.Save();
+  const TMVSavedState saved(surface);
   TSymbolCanvas canvas(surface, anchor, width, angle, colors);
   kSymbols[static_cast<size_t>(num - 1)](canvas);
-  surface.Restore();
 }

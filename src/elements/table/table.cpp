@@ -109,6 +109,7 @@ void TMVTable::ShareWidth(int skip, int n, bool shrink) {
 
 void TMVTable::ColumnChanged(bool repaint) {
   Recalc();
+  Modified();
   if (repaint) Repaint("");
 }
 

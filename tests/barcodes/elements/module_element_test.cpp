@@ -99,8 +99,8 @@ TEST_F(ModuleElementTest, Pdf417SettingsAreClampedAndChangeTheSymbol) {
   pdf->SetAngle(180);
   EXPECT_EQ(DrawnFrame(*pdf), (TRect{0, 0, 2000, 60}));
   EXPECT_EQ(pdf->Angle(), 0);
-  pdf->SetCode(QString());
-  EXPECT_FALSE(pdf->SymbolValid());
+  pdf->SetCode(QString());  // the length descriptor alone
+  EXPECT_TRUE(pdf->SymbolValid());
   pdf->SetCode(QStringLiteral("\\G12ab34 x"));  // an ECI without its six digits
   EXPECT_FALSE(pdf->SymbolValid());
   pdf->SetCode(QStringLiteral("back"));

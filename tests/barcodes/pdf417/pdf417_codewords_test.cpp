@@ -148,7 +148,6 @@ TEST(Pdf417Codewords, InvalidInputs) {
     TPdf417Error Error;
   };
   const TCase cases[] = {
-      {__LINE__, "", {}, TPdf417Error::NoData},
       {__LINE__, "ab\\G00003x", {}, TPdf417Error::BadEscape},
       {__LINE__, "ab\\C929", {}, TPdf417Error::BadEscape},
       {__LINE__, std::string(1109, '\xff'), {TMVPdf417CorrectionLevel::Level0}, TPdf417Error::TooLong},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,4 +91,19 @@ TEST(Pdf417Decode, EciSelectsTheCharacterSet) {
   EXPECT_EQ(decoded.Text,
             "AGr\xc3\xbc\xc3\x9f"
             "e aus K\xc3\xb6ln");
+}
+
+TEST(Pdf417Decode, AnEmptyTextIsTheLengthDescriptorAlone) {
+  const TPdf417Symbol symbol = EncodePdf417("");
+  ASSERT_TRUE(symbol.Valid());
+  EXPECT_EQ(symbol.UsedCodewords, 1);
+  EXPECT_EQ(symbol.ErrorLevel, 2);
+  EXPECT_EQ(symbol.Codewords[0], symbol.Rows * symbol.Columns - symbol.EccCount());
+  EXPECT_TRUE(std::all_of(symbol.Codewords.begin() + 1, symbol.Codewords.end() - symbol.EccCount(),
+                          [](uint16_t c) { return c == 900; }))
+      << Describe(symbol);
+  // Readers refuse a symbol without content, so it is read back as its
+  // codewords: a whole Reed-Solomon codeword, laid out in its rows.
+  EXPECT_TRUE(VanishesAtTheRoots(symbol.Codewords, symbol.EccCount())) << Describe(symbol);
+  EXPECT_EQ(symbol.Matrix.Height, symbol.Rows);
 }

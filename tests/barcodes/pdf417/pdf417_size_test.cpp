@@ -5,6 +5,7 @@
 
 #include "barcodes/encoders/pdf417/reed_solomon_929.h"
 #include "barcodes/encoders/pdf417/symbol_size.h"
+#include "barcodes/pdf417/pdf417_test_support.h"
 
 TEST(Pdf417Size, ErrorLevel) {
   using L = TMVPdf417CorrectionLevel;
@@ -70,8 +71,6 @@ TEST(Pdf417ReedSolomon, PublishedCoefficients) {
             (std::vector<uint16_t>{237, 308, 436, 284, 646, 653, 428, 379}));
 }
 
-// A codeword sequence with its check codewords is a multiple of the
-// generator: it vanishes at 3, 3^2, ..., 3^k.
 TEST(Pdf417ReedSolomon, CheckedCodewordsVanishAtTheRoots) {
   std::mt19937 random(417);
   for (int level = 0; level <= 8; ++level) {
@@ -82,12 +81,6 @@ TEST(Pdf417ReedSolomon, CheckedCodewordsVanishAtTheRoots) {
     const size_t n = all.size() - k;
     for (size_t i = 0; i < n; ++i) all[i] = static_cast<uint16_t>(random() % 929);
     Pdf417ErrorCorrection(std::span(all).first(n), level, std::span(all).subspan(n));
-    int root = 1;
-    for (int i = 1; i <= k; ++i) {
-      root = root * 3 % 929;
-      int value = 0;
-      for (const uint16_t c : all) value = (value * root + c) % 929;
-      ASSERT_EQ(value, 0) << "root 3^" << i;
-    }
+    EXPECT_TRUE(VanishesAtTheRoots(all, k));
   }
 }

@@ -12,6 +12,17 @@ TDecoded DecodePdf417(const TPdf417Symbol& symbol) {
   return DecodeImage(Pdf417Image(symbol.Matrix), ZXing::BarcodeFormat::PDF417);
 }
 
+bool VanishesAtTheRoots(const std::vector<uint16_t>& codewords, int k) {
+  int root = 1;
+  for (int i = 1; i <= k; ++i) {
+    root = root * 3 % 929;
+    int value = 0;
+    for (const uint16_t c : codewords) value = (value * root + c) % 929;
+    if (value != 0) return false;
+  }
+  return true;
+}
+
 std::string Describe(const TPdf417Symbol& symbol) {
   std::ostringstream s;
   s << symbol.Rows << " rows x " << symbol.Columns << " columns, level " << symbol.ErrorLevel << ", used "

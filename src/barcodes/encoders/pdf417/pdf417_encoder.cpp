@@ -9,10 +9,7 @@
 
 TPdf417Symbol EncodePdf417(std::string_view text, const TPdf417Options& options) {
   TPdf417Symbol symbol;
-  if (text.empty()) {
-    symbol.Error = TPdf417Error::NoData;
-    return symbol;
-  }
+  // An empty text is a symbol too: the length descriptor alone.
   TCodewordBuffer data;
   if (!EncodeHighLevel(text, data)) {
     symbol.Error = TPdf417Error::BadEscape;

@@ -11,7 +11,6 @@
 
 enum class TPdf417Error {
   None,
-  NoData,     // the text is empty
   BadEscape,  // "\G" without six digits, or "\C" with a value above 928
   TooLong     // the data fits neither the requested size nor any symbol
 };
