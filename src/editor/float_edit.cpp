@@ -129,8 +129,7 @@ bool TMvSpinEditFloat::AcceptChar(QChar c) {
 }
 
 void TMvSpinEditFloat::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste) ||
-      event->matches(QKeySequence::Cut)) {
+  if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)) {
     QAbstractSpinBox::keyPressEvent(event);
     return;
   }

@@ -121,9 +121,12 @@ int CaptionRow(const QString& name) {
 
 QString LengthSuffix(TMVUnits units) {
   switch (units) {
-    case TMVUnits::unINCH: return QStringLiteral(" inch");
-    case TMVUnits::unCM: return QStringLiteral(" cm");
-    case TMVUnits::unMM: break;
+    case TMVUnits::unINCH:
+      return QStringLiteral(" inch");
+    case TMVUnits::unCM:
+      return QStringLiteral(" cm");
+    case TMVUnits::unMM:
+      break;
   }
   return QStringLiteral(" mm");
 }

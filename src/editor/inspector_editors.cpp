@@ -193,19 +193,18 @@ void TMVCustomInspector::ValueAction() {
     Apply(values, false);
   } else if (row.Kind == K::epColor) {
     const auto current = static_cast<TColor>(row.Valor.toLongLong());
-    const std::optional<TColor> chosen =
-        ChooseColor ? ChooseColor(current, this) : [&]() -> std::optional<TColor> {
-          const QColor c = QColorDialog::getColor(ToQColor(current), this);
-          if (!c.isValid()) return std::nullopt;
-          return static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
-        }();
+    const std::optional<TColor> chosen = ChooseColor ? ChooseColor(current, this) : [&]() -> std::optional<TColor> {
+      const QColor c = QColorDialog::getColor(ToQColor(current), this);
+      if (!c.isValid()) return std::nullopt;
+      return static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
+    }();
     if (chosen) Apply(QVariant::fromValue<qint64>(*chosen), false);
   } else if (row.Kind == K::epFileImage) {
     TMVCustomLab* lab = Lab();
     TMVFrontEnd* frontEnd = lab ? lab->FrontEnd() : nullptr;
-    const QString file = frontEnd ? frontEnd->ChooseFile(TMVFileChoice::fcOpen, lab->ImagesDir,
-                                                         TMVImage::PictureFilter(lab->OnlyBitmap))
-                                  : QString();
+    const QString file =
+        frontEnd ? frontEnd->ChooseFile(TMVFileChoice::fcOpen, lab->ImagesDir, TMVImage::PictureFilter(lab->OnlyBitmap))
+                 : QString();
     if (!file.isEmpty()) Apply(file, false);
   } else if (IsDialogKind(row.Kind) && OnShowElementProp) {
     if (auto* element = dynamic_cast<TMVElement*>(targets.front())) OnShowElementProp(element, row.Name);

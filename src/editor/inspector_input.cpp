@@ -35,8 +35,7 @@ void TMVCustomInspector::mouseMoveEvent(QMouseEvent* event) {
 void TMVCustomInspector::mouseReleaseEvent(QMouseEvent*) { FSplitMove = false; }
 
 void TMVCustomInspector::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && !FPropArray.empty() && event->position().x() > FSplit + 2)
-    ValueAction();
+  if (event->button() == Qt::LeftButton && !FPropArray.empty() && event->position().x() > FSplit + 2) ValueAction();
 }
 
 void TMVCustomInspector::keyPressEvent(QKeyEvent* event) {

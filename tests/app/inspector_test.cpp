@@ -62,7 +62,9 @@ class InspectorTest : public ::testing::Test {
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  QLineEdit* LineOf(QWidget* w) { return qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w) : w->findChild<QLineEdit*>(); }
+  QLineEdit* LineOf(QWidget* w) {
+    return qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w) : w->findChild<QLineEdit*>();
+  }
   void EndUndoGroup() { QMetaObject::invokeMethod(&Inspector.UndoGroupTimer(), "timeout"); }
 
   TMVCustomLab Lab;
@@ -82,11 +84,13 @@ TEST_F(InspectorTest, EveryKindShowsItsPublishedPropertiesInOrder) {
     for (const char* excluded : {"ID", "Margin", "EleAlign"}) expected.removeAll(QLatin1String(excluded));
     EXPECT_EQ(RowNames(), expected) << "kind " << k;
     for (int i = 0; i < Inspector.Count(); ++i)
-      EXPECT_EQ(Inspector.Row(i).Valor.toString(), [&] {
-        const QVariant v = GetPropValue(*e, Inspector.Row(i).Name);
-        return Inspector.Row(i).Kind == TMVElementProp::epBoolean ? QVariant(v.toLongLong() != 0).toString()
-                                                                  : v.toString();
-      }()) << "kind " << k << " " << qPrintable(Inspector.Row(i).Name);
+      EXPECT_EQ(Inspector.Row(i).Valor.toString(),
+                [&] {
+                  const QVariant v = GetPropValue(*e, Inspector.Row(i).Name);
+                  return Inspector.Row(i).Kind == TMVElementProp::epBoolean ? QVariant(v.toLongLong() != 0).toString()
+                                                                            : v.toString();
+                }())
+          << "kind " << k << " " << qPrintable(Inspector.Row(i).Name);
   }
 }
 

@@ -44,10 +44,8 @@ TEST_F(FloatEditTest, LeavingShowsTheClampedValueWithTheDecimals) {
   };
   const Case cases[] = {
       {__LINE__, 0, 0, "-3", "0.00"},  // equal limits still bound from below
-      {__LINE__, 0, 0, "1234.5", "1,234.50"},
-      {__LINE__, 1, 6, "7", "6.00"},
-      {__LINE__, 1, 6, "0.5", "1.00"},
-      {__LINE__, 1, 6, "abc", "1.00"},  // letters are refused: nothing typed reads as the minimum
+      {__LINE__, 0, 0, "1234.5", "1,234.50"}, {__LINE__, 1, 6, "7", "6.00"}, {__LINE__, 1, 6, "0.5", "1.00"},
+      {__LINE__, 1, 6, "abc", "1.00"},     // letters are refused: nothing typed reads as the minimum
       {__LINE__, -5, 5, "2.345", "2.34"},  // a third decimal is refused
   };
   for (const Case& c : cases) {
