@@ -29,7 +29,7 @@ void SetLabel(benchmark::State& state) {
 void BM_Marvik(benchmark::State& state) {
   const std::string& text = Input(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    TDMMatrix m = EncodeDataMatrix(text);
+    TECC200Matrix m = EncodeDataMatrix(text);
     benchmark::DoNotOptimize(m.Cells.data());
   }
   SetLabel(state);

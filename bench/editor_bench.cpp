@@ -108,7 +108,7 @@ void BM_SelectionDragFrame(benchmark::State& state) {
     const int32_t dx = (++step % 2 == 0) ? 10 : -10;
     selected->SetP1Raw(selected->P1() + TPoint{dx, 0});
     selected->SetP2Raw(selected->P2() + TPoint{dx, 0});
-    screen.Lab.RequestRepaint(3, true, QString());
+    screen.Lab.RequestRepaint(TMVRepaintKind::rkSelection, true, QString());
     screen.Frame();
   }
   Report(state, before, screen.Editor.Recordings());

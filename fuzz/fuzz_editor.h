@@ -19,7 +19,7 @@ class TFuzzEditor final : public TFakeEditor {
   TFuzzEditor& operator=(const TFuzzEditor&) = delete;
 
   // Repaints are not recorded: a label may ask for many.
-  void RequestRepaint(int, bool, const QString&) override {}
+  void RequestRepaint(TMVRepaintKind, bool, const QString&) override {}
   void UpdateEditor(bool) override { Paint(); }
   bool IsDrawing() const override { return false; }
   // Nothing is kept selected: a loaded label may delete what it selected.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "surface/arith.h"
+#include "common/arith.h"
 
 int32_t ClampFactor(TMVBar codeType, int32_t factor) {
   factor = std::clamp(factor, 100, 600);

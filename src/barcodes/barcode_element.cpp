@@ -42,14 +42,7 @@ float TMVBarCode::Factor() const {
 
 void TMVBarCode::SetFactor(float value) { Change(FFactor, FactorFromUser(value), "Factor"); }
 
-void TMVBarCode::SetDistance(float value) {
-  const int32_t v = Hundredths(value);
-  if (v == FDistance) return;
-  RecordUndo();
-  FDistance = v;
-  if (FShowNumber) Repaint("Distance");
-  Modified();
-}
+void TMVBarCode::SetDistance(float value) { Change(FDistance, Hundredths(value), "Distance", FShowNumber); }
 
 void TMVBarCode::SetBHeight(float value) { Change(FBHeight, ToInternal(value), "BHeight"); }
 void TMVBarCode::SetLeftMargin(float value) { Change(FLeftMargin, ToInternal(value), "LeftMargin"); }

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "barcodes/turned_drawing.h"
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/editor_link.h"
 #include "platform/code_page.h"
-#include "surface/arith.h"
 #include "surface/surface.h"
 
 namespace {
@@ -16,10 +16,6 @@ constexpr int32_t kInvalidWidth = 2000;
 }  // namespace
 
 TMVCodeElement::TMVCodeElement(TMVCustomLab* owner) : TMVData(owner) {}
-
-TMVPropInfo TMVCodeElement::IDProperty() {
-  return TMVProps<TMVElement>::String(QStringLiteral("ID"), &TMVElement::ID, &TMVElement::SetID);
-}
 
 TMVPropInfo TMVCodeElement::AngleProperty() {
   return TMVProps<TMVElement>::Int(QStringLiteral("Angle"), &TMVElement::Angle, &TMVElement::SetAngle);
@@ -33,15 +29,15 @@ int32_t TMVCodeElement::Hundredths(double mm) {
 QByteArray TMVCodeElement::NarrowBytes(const QString& text) { return ToCp1252(text); }
 
 void TMVCodeElement::RefreshProperty(const char* propName) {
-  FOwner->RequestRepaint(IsSelected() ? 3 : 2, false, QLatin1String(propName));
+  FOwner->RequestRepaint(LayerRepaint(IsSelected()), false, QLatin1String(propName));
 }
 
 void TMVCodeElement::DrawInvalid(TMVSurface& surface, TPoint po, TMVDrawType drawType, TSize size) {
   SetAngle(0);
   size.cx = kInvalidWidth;
   const TPoint xy = Offset(FP1, po);
-  DrawCrossedBox(surface, {xy.x, xy.y, Coord(int64_t{xy.x} + size.cx), Coord(int64_t{xy.y} + size.cy)},
-                 {clRed, 10, TPenStyle::psDot}, false);
+  DrawInvalidMark(surface, {xy.x, xy.y, Coord(int64_t{xy.x} + size.cx), Coord(int64_t{xy.y} + size.cy)},
+                  {clRed, 10, TPenStyle::psDot}, false);
   StoreFrame(surface, drawType, size);
 }
 

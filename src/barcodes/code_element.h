@@ -19,7 +19,6 @@ class TMVCodeElement : public TMVData {
   TMVPoints GetPoints() const override { return {FP1, {-1, -1}}; }
 
  protected:
-  static TMVPropInfo IDProperty();
   static TMVPropInfo AngleProperty();
 
   // Millimetres (whatever the document's unit) and ratios are stored x 100,

@@ -34,7 +34,7 @@ void TMVDataMatrix::SetCode(const QString& value) {
 
 bool TMVDataMatrix::EncodeSymbol(const QString& text) {
   const QByteArray bytes = NarrowBytes(text);
-  TDMMatrix matrix = EncodeDataMatrix(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  TECC200Matrix matrix = EncodeDataMatrix(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
   FError = QString::fromStdString(matrix.Error);
   if (!matrix.Valid()) return false;
   FMatrix = std::move(matrix);
@@ -42,7 +42,7 @@ bool TMVDataMatrix::EncodeSymbol(const QString& text) {
 }
 
 TModuleGrid TMVDataMatrix::Modules() const {
-  const TDMMatrix& m = FMatrix;
+  const TECC200Matrix& m = FMatrix;
   return {m.Cols, m.Rows, [&m](int col, int row) { return m.Dark(row, col); }};
 }
 

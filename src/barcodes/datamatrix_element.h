@@ -25,7 +25,7 @@ class TMVDataMatrix : public TMVModuleCode {
   TECC200Size DMSize() const { return FDMSize; }
   TECC200Shape DMShape() const { return FDMShape; }
   // The last symbol encoded, and why the text last encoded has none.
-  const TDMMatrix& Matrix() const { return FMatrix; }
+  const TECC200Matrix& Matrix() const { return FMatrix; }
   const QString& EncodeError() const { return FError; }
 
  protected:
@@ -40,6 +40,6 @@ class TMVDataMatrix : public TMVModuleCode {
   QString FCode = QStringLiteral("DataMatrixCode");
   TECC200Size FDMSize = ecc200_Autosize;
   TECC200Shape FDMShape = ecc200_Square;
-  TDMMatrix FMatrix;
+  TECC200Matrix FMatrix;
   QString FError;
 };

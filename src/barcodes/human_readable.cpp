@@ -3,7 +3,7 @@
 #include "barcodes/encoders/linear/element_codes.h"
 #include "barcodes/linear_symbol.h"
 #include "barcodes/turned_drawing.h"
-#include "surface/arith.h"
+#include "common/arith.h"
 #include "surface/surface.h"
 
 namespace {

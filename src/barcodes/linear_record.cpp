@@ -32,9 +32,7 @@ TLinearCheck ReadLinearCheck(TMVReader& r, TMVBar codeType, int32_t factor) {
   TLinearCheck check;
   check.CheckSum = r.Bool();
   check.Factor = r.Int32();
-  const uint8_t type = r.Byte();
-  check.CheckType =
-      type <= static_cast<uint8_t>(TMVCheckType::csMSI10) ? static_cast<TMVCheckType>(type) : TMVCheckType::csmMod10;
+  check.CheckType = r.Enum(TMVCheckType::csMSI10, TMVCheckType::csmMod10);
   return check;
 }
 

@@ -3,7 +3,7 @@
 #include "barcodes/encoders/linear/element_codes.h"
 #include "barcodes/human_readable.h"
 #include "barcodes/turned_drawing.h"
-#include "surface/arith.h"
+#include "common/arith.h"
 #include "surface/surface.h"
 
 TSize LinearSymbolSize(const TLinearSymbol& symbol, std::string_view pattern) {
@@ -32,8 +32,8 @@ void DrawLinearSymbol(TMVSurface& surface, TPoint xy, const TLinearSymbol& symbo
   int64_t x = int64_t{xy.x} + symbol.LeftMargin;
   for (const char code : pattern) {
     const int32_t w = CodeWidth(code, widths);
-    // Every bar ends one unit short of its width: the rectangle's right
-    // edge is excluded, as in the element's original drawing.
+    // Every bar is filled up to x + w - 1 and a fill excludes its right
+    // edge, so a bar covers one unit less than its width.
     switch (CodeKind(code)) {
       case TBarKind::bkBar:
         turn.Fill(surface, x, top, x + w - 1, bottom);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/arith.h"
 #include "model/label_stream.h"
-#include "surface/arith.h"
 #include "surface/surface.h"
 
 namespace {

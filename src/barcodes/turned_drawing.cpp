@@ -58,7 +58,7 @@ void DrawModules(TMVSurface& surface, const TTurn& turn, TPoint origin, int32_t 
   }
 }
 
-void DrawCrossedBox(TMVSurface& surface, const TRect& box, const TMVPen& pen, bool outline) {
+void DrawInvalidMark(TMVSurface& surface, const TRect& box, const TMVPen& pen, bool outline) {
   surface.SetBrush({clWhite, TBrushStyle::bsSolid});
   surface.FillRect(box);
   surface.SetPen(pen);

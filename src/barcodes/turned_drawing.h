@@ -54,4 +54,4 @@ void DrawModules(TMVSurface& surface, const TTurn& turn, TPoint origin, int32_t 
 
 // The invalid-data mark: a white box with both diagonals in the pen, and
 // its outline too when outline is set.
-void DrawCrossedBox(TMVSurface& surface, const TRect& box, const TMVPen& pen, bool outline);
+void DrawInvalidMark(TMVSurface& surface, const TRect& box, const TMVPen& pen, bool outline);

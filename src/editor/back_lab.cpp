@@ -4,10 +4,8 @@
 #include <QPainter>
 
 #include "editor/custom_editor.h"
-#include "editor/marker_images.h"
 
-TMVBackLab::TMVBackLab(TMVCustomEditor* editor, QWidget* parent)
-    : QWidget(parent), FEditor(editor), FImgHandles(MarkerImages()) {
+TMVBackLab::TMVBackLab(TMVCustomEditor* editor, QWidget* parent) : QWidget(parent), FEditor(editor) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   SetCanvasSize({300, 200});

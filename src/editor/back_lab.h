@@ -1,8 +1,7 @@
 #pragma once
 
 // The label canvas: shows the frame the editor composes from its layers,
-// keeps the marker images and the handles of the selection, and reports
-// the mouse to the editor.
+// keeps the handles of the selection, and reports the mouse to the editor.
 
 #include <QImage>
 #include <QWidget>
@@ -23,7 +22,6 @@ class TMVBackLab : public QWidget {
   void SetCanvasSize(TSize size);
   QImage& BackScreen() { return FBackScreen; }
   const QImage& BackScreen() const { return FBackScreen; }
-  const std::array<QImage, 10>& ImgHandles() const { return FImgHandles; }
 
   // Drag state the editor sets for the selection.
   TMVDrag DragMod = TMVDrag::drgNone;
@@ -39,5 +37,4 @@ class TMVBackLab : public QWidget {
  private:
   TMVCustomEditor* FEditor;
   QImage FBackScreen;
-  const std::array<QImage, 10>& FImgHandles;
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/arith.h"
 #include "editor/back_lab.h"
 #include "editor/canvas_geometry.h"
 #include "editor/cursors.h"
@@ -14,7 +15,6 @@
 #include "editor/ruler_control.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
-#include "surface/arith.h"
 
 namespace {
 // The canvas keeps this border inside the scroll box on every side.
@@ -154,7 +154,7 @@ void TMVCustomEditor::RecomputeCanvas() {
   FLeftRuler->SetPosT(-1);
   FTopRuler->ResetFirstPos();
   FLeftRuler->ResetFirstPos();
-  if (FLab) FLab->BackSurf().FNeedPaint = true;
+  FPaintBack = true;
   MarkLayers(true, true);
 }
 
@@ -180,7 +180,7 @@ void TMVCustomEditor::SetColor(TColor value) {
   FBotMargin->SetFillColor(value);
   FRightMargin->SetFillColor(value);
   // Round labels show the editor's colour around the disc.
-  if (FLab) FLab->BackSurf().FNeedPaint = true;
+  FPaintBack = true;
   Paint();
 }
 

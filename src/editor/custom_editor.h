@@ -12,6 +12,7 @@
 #include "editor/base_inspector.h"
 #include "editor/editor_types.h"
 #include "editor/grid.h"
+#include "editor/marker_images.h"
 #include "editor/rulers.h"
 #include "model/editor_link.h"
 #include "surface/picture.h"
@@ -139,7 +140,7 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   std::function<void(TMVCustomEditor*)> OnSelectChange;
 
   // The document's editor link.
-  void RequestRepaint(int kind, bool redraw, const QString& propName) override;
+  void RequestRepaint(TMVRepaintKind kind, bool redraw, const QString& propName) override;
   void LabelSizeChanged() override;
   int32_t LabelToPixelX(int32_t x) const override;
   int32_t LabelToPixelY(int32_t y) const override;
@@ -155,9 +156,11 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   void DrawSelectionMarks(TMVElement& element, TMVSurface& surface, const TMVSelectionMarks& marks) override;
   bool ShowMarks() const override { return FShowMarks; }
   void AddDataMark(TPoint pixel, bool selected) override {
-    if (FShowMarks) (selected ? FSymbolSelArray : FSymbolArray).push_back({3, pixel});
+    if (FShowMarks)
+      (selected ? FSymbolSelArray : FSymbolArray).push_back({static_cast<uint16_t>(TMVMarker::mkData), pixel});
   }
   TColor MarkColor() const override { return FMarkColor; }
+  bool GuideDragging() const override { return FDrawAlign; }
   void ShowGuideMarkers(bool show) override { FRulers.SetShowAlign(show); }
   void MoveGuideMarkers(int32_t alignX, int32_t alignY) override;
   void ClearRulerSelection() override { FRulers.Data().SetCoorSelect(0, 0, 0, 0); }
@@ -175,7 +178,6 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   void RecordBackground();
   void RecordElements();
   void RecordSelection();
-  void DrawMarkers(QImage& target, bool selected) const;
   // The primary element's box on the rulers; none unless exactly one is selected.
   void ShowSelectionOnRulers();
   void SyncRulerUnits();
@@ -225,9 +227,12 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   QImage FEleImage;
   TMVPicture EMFSel;
   QImage FUnderSelection;
+  bool FPaintBack = true;
   bool FPaintEle = true;
   bool FPaintSel = true;
   bool FScreenDirty = true;
+  // The guides move to the selection layer while one is dragged.
+  bool FDrawAlign = false;
   TMVLayerRecordings FRecordings;
 
   std::vector<TMvSim> FSymbolArray;

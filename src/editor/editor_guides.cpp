@@ -7,7 +7,7 @@
 
 void TMVCustomEditor::GuideDragBegins() {
   if (!FLab) return;
-  FLab->BackSurf().FDrawAlign = true;
+  FDrawAlign = true;
   MarkLayers(true, true);
   UpdateEditor(false);
 }
@@ -16,16 +16,14 @@ void TMVCustomEditor::GuideMoved() {
   if (!FLab) return;
   TMVBackSurf& back = FLab->BackSurf();
   const TMVDataRuler& data = FRulers.Data();
-  back.FChangingAlign = true;
   if (data.AlignX() != back.AlignX()) back.SetAlignX(data.AlignX());
   if (data.AlignY() != back.AlignY()) back.SetAlignY(data.AlignY());
-  back.FChangingAlign = false;
 }
 
 void TMVCustomEditor::GuideDragEnds() {
   if (!FLab) return;
   TMVBackSurf& back = FLab->BackSurf();
-  back.FDrawAlign = false;
+  FDrawAlign = false;
   MarkLayers(true, true);
   UpdateEditor(false);
   // The background kept the guide inside the label; the marker follows it.

@@ -10,6 +10,7 @@
 
 #include "editor/back_lab.h"
 #include "editor/custom_editor.h"
+#include "editor/marker_images.h"
 #include "model/custom_lab.h"
 #include "model/custom_layout.h"
 #include "model/element.h"
@@ -26,27 +27,27 @@ void TMVCustomEditor::Paint() {
   if (FDraw) FBackLab->update();
 }
 
-void TMVCustomEditor::RequestRepaint(int kind, bool, const QString& propName) {
+void TMVCustomEditor::RequestRepaint(TMVRepaintKind kind, bool, const QString& propName) {
   // Every request repaints at the next frame, which also refreshes the canvas
-  // bitmap that kinds 4, 5 and 6 ask for.
+  // bitmap that the bitmap kinds ask for.
   switch (kind) {
-    case 0:
-      if (FLab) FLab->BackSurf().FNeedPaint = true;
+    case TMVRepaintKind::rkAll:
+      FPaintBack = true;
       MarkLayers(true, true);
       break;
-    case 1:
-      if (FLab) FLab->BackSurf().FNeedPaint = true;
+    case TMVRepaintKind::rkBackground:
+      FPaintBack = true;
       Paint();
       break;
-    case 2:
-    case 4:
+    case TMVRepaintKind::rkElements:
+    case TMVRepaintKind::rkElementsBitmap:
       MarkLayers(true, false);
       break;
-    case 3:
-    case 5:
+    case TMVRepaintKind::rkSelection:
+    case TMVRepaintKind::rkSelectionBitmap:
       MarkLayers(false, true);
       break;
-    default:
+    case TMVRepaintKind::rkLayersBitmap:
       MarkLayers(true, true);
       break;
   }
@@ -80,23 +81,24 @@ void TMVCustomEditor::ComposeFrame() {
     screen = FUnderSelection.copy();
   QPainter p(&screen);
   EMFSel.Play(p);
-  const std::array<QImage, 10>& images = FBackLab->ImgHandles();
-  for (const TMvSim& m : FSymbolSelArray) p.drawImage(m.Pos.x, m.Pos.y, images[3]);
+  for (const TMvSim& m : FSymbolSelArray) p.drawImage(m.Pos.x, m.Pos.y, MarkerImage(TMVMarker::mkData));
   const bool several = GetSelectedCount() > 1;
   for (const TMvSel& h : FLab->SelectArray) {
-    if (h.Tipo == 1) {
-      const QImage& end = images[several ? 4 : 1];
+    if (h.Tipo == skLineEnds) {
+      const QImage& end = MarkerImage(several ? TMVMarker::mkGroupLineEnd : TMVMarker::mkLineEnd);
       p.drawImage(h.Pos1.x - 3, h.Pos1.y - 3, end);
       p.drawImage(h.Pos2.x - 3, h.Pos2.y - 3, end);
-    } else if (h.Tipo == 2 || h.Tipo == 3) {
-      const QImage& square = images[h.Tipo == 2 ? 0 : 2];
+    } else if (h.Tipo == skHandles || h.Tipo == skGroupHandles) {
+      const QImage& square = MarkerImage(h.Tipo == skHandles ? TMVMarker::mkHandle : TMVMarker::mkGroupHandle);
       p.drawImage(h.Pos1.x, h.Pos1.y, square);
       p.drawImage(h.Pos2.x, h.Pos2.y, square);
     }
   }
+  // The reference kinds follow the order of their markers.
   for (const TMvSel& r : FLab->RefArray) {
-    if (r.Tipo < 1 || r.Tipo > 5) continue;
-    const QImage& image = images[r.Tipo + 4];
+    if (r.Tipo < rfTrimHorizontal || r.Tipo > rfReference) continue;
+    const auto first = static_cast<int>(TMVMarker::mkTrimHorizontal);
+    const QImage& image = MarkerImage(static_cast<TMVMarker>(first + r.Tipo - rfTrimHorizontal));
     p.drawImage(r.Pos1.x - 3, r.Pos1.y - 3, image);
     p.drawImage(r.Pos2.x - 3, r.Pos2.y - 3, image);
   }
@@ -104,15 +106,14 @@ void TMVCustomEditor::ComposeFrame() {
 }
 
 void TMVCustomEditor::RebuildLayers() {
-  TMVBackSurf& back = FLab->BackSurf();
   FLab->SetCurDrawType(TMVDrawType::tdLab);
   const QSize canvas(FCanvas.cx, FCanvas.cy);
   bool under = FUnderSelection.size() != canvas;
-  if (FBackImage.size() != canvas) back.FNeedPaint = true;
+  if (FBackImage.size() != canvas) FPaintBack = true;
   if (FEleImage.size() != canvas) FPaintEle = true;
-  if (back.FNeedPaint) {
+  if (FPaintBack) {
     RecordBackground();
-    back.FNeedPaint = false;
+    FPaintBack = false;
     under = true;
   }
   if (FPaintEle) {
@@ -129,7 +130,7 @@ void TMVCustomEditor::RebuildLayers() {
   FUnderSelection = FBackImage.copy();
   QPainter p(&FUnderSelection);
   p.drawImage(0, 0, FEleImage);
-  for (const TMvSim& m : FSymbolArray) p.drawImage(m.Pos.x, m.Pos.y, FBackLab->ImgHandles()[3]);
+  for (const TMvSim& m : FSymbolArray) p.drawImage(m.Pos.x, m.Pos.y, MarkerImage(TMVMarker::mkData));
 }
 
 void TMVCustomEditor::RecordBackground() {
@@ -152,7 +153,7 @@ void TMVCustomEditor::RecordElements() {
   FGrid.Draw(surface, label);
   FLab->DrawFrame(surface, {0, 0, label.cx, label.cy});
   const TMVBackSurf& back = FLab->BackSurf();
-  if (back.ShowAlign() && !back.FDrawAlign) back.DrawGuides(surface);
+  if (back.ShowAlign() && !FDrawAlign) back.DrawGuides(surface);
   FLab->DrawElements(surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
   ++FRecordings.Elements;
 }
@@ -177,7 +178,7 @@ void TMVCustomEditor::RecordSelection() {
     surface->Restore();
   }
   const TMVBackSurf& back = FLab->BackSurf();
-  if (back.ShowAlign() && back.FDrawAlign) back.DrawGuides(*surface);
+  if (back.ShowAlign() && FDrawAlign) back.DrawGuides(*surface);
   ++FRecordings.Selection;
 }
 

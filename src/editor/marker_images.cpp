@@ -1,6 +1,7 @@
 #include "editor/marker_images.h"
 
 #include <QPainter>
+#include <array>
 
 namespace {
 QImage Blank() {
@@ -64,7 +65,8 @@ QImage Join() {
 }
 }  // namespace
 
-const std::array<QImage, 10>& MarkerImages() {
+const QImage& MarkerImage(TMVMarker marker) {
+  // In the order of TMVMarker.
   static const std::array<QImage, 10> images{
       Square(Qt::black),
       Disc(Qt::black),
@@ -77,7 +79,7 @@ const std::array<QImage, 10>& MarkerImages() {
       Reference(true, QColor(0, 0, 200)),
       Join(),
   };
-  return images;
+  return images[static_cast<size_t>(marker)];
 }
 
 QImage GuideMarkerImage(bool top) {

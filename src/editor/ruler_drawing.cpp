@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/arith.h"
 #include "editor/data_ruler.h"
-#include "surface/arith.h"
 
 namespace {
 // The canvas sits 12 pixels inside the scroll box.
@@ -29,7 +29,7 @@ class TRulerPainter {
   }
 
   // A line across the ruler at `along` from `from` up to, not including, `to`
-  // (the end point of a line is never drawn, as on the classic surface).
+  // (the end point of a line is never drawn, as on the drawing surface).
   void Tick(int along, int from, int to, TColor color) {
     if (to <= from) return;
     FPainter.setPen(ToQColor(color));

@@ -70,7 +70,7 @@ void TMVCustomEditor::DrawSelectionMarks(TMVElement&, TMVSurface& s, const TMVSe
                                        Handle({midX, b.Bottom})};
       // Only a single selection can be resized by its handles.
       if (!several) FBackLab->R = sides;
-      const uint16_t kind = several ? 3 : 2;
+      const uint16_t kind = several ? skGroupHandles : skHandles;
       FLab->AddSelect(kind, sides[0].TopLeft(), sides[1].TopLeft());
       FLab->AddSelect(kind, sides[2].TopLeft(), sides[3].TopLeft());
     }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/label_stream.h"
-#include "surface/arith.h"
 #include "surface/surface.h"
 
 TMVDataText::TMVDataText(TMVCustomLab* owner) : TMVData(owner) { FAlign = TTextAlign::taLeTo; }

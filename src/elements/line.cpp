@@ -2,19 +2,11 @@
 
 #include <cstdlib>
 
-#include "elements/common_properties.h"
 #include "model/custom_lab.h"
 #include "model/editor_link.h"
 #include "surface/surface.h"
 
 namespace {
-// Selection kinds of the editor's handle list and reference marks.
-constexpr uint16_t kLineEnds = 1;
-constexpr uint16_t kTrimHorizontal = 1;
-constexpr uint16_t kTrimVertical = 2;
-constexpr uint16_t kExtendHorizontal = 3;
-constexpr uint16_t kExtendVertical = 4;
-constexpr uint16_t kJoin = 5;
 constexpr uint16_t kVertical = 1;
 constexpr uint16_t kHorizontal = 2;
 constexpr uint16_t kRising = 3;
@@ -125,16 +117,16 @@ void TMVLine::QueueEditorMarks() {
   const bool vertical = FDirection == kVertical;
   switch (FSelType) {
     case TMVSelType::stLine:
-      FOwner->AddSelect(kLineEnds, p1, p2);
+      FOwner->AddSelect(skLineEnds, p1, p2);
       break;
     case TMVSelType::stRefTrimLine:
-      FOwner->AddRef(vertical ? kTrimVertical : kTrimHorizontal, p1, p2);
+      FOwner->AddRef(vertical ? rfTrimVertical : rfTrimHorizontal, p1, p2);
       break;
     case TMVSelType::stRefExtLine:
-      FOwner->AddRef(vertical ? kExtendVertical : kExtendHorizontal, p1, p2);
+      FOwner->AddRef(vertical ? rfExtendVertical : rfExtendHorizontal, p1, p2);
       break;
     case TMVSelType::stRefJoinLine:
-      FOwner->AddRef(kJoin, p1, p2);
+      FOwner->AddRef(rfReference, p1, p2);
       break;
     default:
       break;

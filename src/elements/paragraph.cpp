@@ -1,10 +1,10 @@
 #include "elements/paragraph.h"
 
-#include "elements/common_properties.h"
 #include "elements/paragraph_lines.h"
 #include "model/custom_lab.h"
 #include "model/enum_names.h"
 #include "model/label_stream.h"
+#include "model/outline.h"
 #include "model/rotation.h"
 #include "surface/surface.h"
 
@@ -41,19 +41,17 @@ void TMVParagraph::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TM
   const TRect box{p1.x, p1.y, p2.x, p2.y};
   const int32_t labelWidth = LabelSize().cx;
 
-  surface.SetBrush({FBackColor, FTransparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid});
+  surface.SetBrush(BackBrush());
   if (!FTransparent) surface.FillRect(box);
-  if (FShowBorder) {
-    surface.SetPen({FBorderColor, FPenWidth, TPenStyle::psInsideFrame});
-    surface.Rectangle({p1.x, p1.y, p2.x + 1, p2.y + 1});
-  }
+  if (FShowBorder)
+    DrawOutline(surface, box,
+                {.Color = FBorderColor, .Width = FPenWidth, .HairlineAtZero = true, .Brush = BackBrush()});
   SetCanvasFont(surface);
   surface.SetBrush({FBackColor, TBrushStyle::bsClear});
 
   QString text = FText;
   // The record's value as it is: no display format, date reading or counter.
-  const bool fromField = fill == TMVFillType::ftField || fill == TMVFillType::ftFieldCounter;
-  if (drawType != TMVDrawType::tdLab && FDatabase && !FIsCounter && fromField)
+  if (drawType != TMVDrawType::tdLab && FDatabase && !FIsCounter && FillsFields(fill))
     text = FOwner->FieldText(FFieldName, QString(), false);
 
   // Lines are laid out in an unturned frame L and turned about T into the box.
@@ -100,7 +98,5 @@ void TMVParagraph::WriteRecord(TMVWriter& w) const {
 
 void TMVParagraph::ReadRecord(TMVReader& r) {
   TMVDataText::ReadRecord(r);
-  const uint8_t alignment = r.Byte();
-  FAlignment = alignment <= static_cast<uint8_t>(TTextFormat::tfJustify) ? static_cast<TTextFormat>(alignment)
-                                                                         : TTextFormat::tfLeft;
+  FAlignment = r.Enum(TTextFormat::tfJustify, TTextFormat::tfLeft);
 }

@@ -1,14 +1,12 @@
 #include "elements/rect.h"
 
-#include "elements/common_properties.h"
 #include "model/custom_lab.h"
 #include "model/editor_link.h"
 #include "model/label_stream.h"
+#include "model/outline.h"
 #include "surface/surface.h"
 
 namespace {
-constexpr uint16_t kReferenceRect = 5;  // reference mark kind of the line tools
-
 double Square(double v) { return v * v; }
 }  // namespace
 
@@ -49,16 +47,8 @@ void TMVRect::SetEllipse(bool value) {
 
 void TMVRect::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFillType) {
   if (!ShouldDraw(drawType)) return;
-  surface.SetPen({FColor, FPenWidth, FPenWidth == 0 ? TPenStyle::psClear : TPenStyle::psInsideFrame});
-  surface.SetBrush({FBackColor, FTransparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid});
-  const TRect r = RectFromPoints(FP1 + po, FP2 + po);
-  const TRect outline{r.Left, r.Top, r.Right + 1, r.Bottom + 1};
-  if (FEllipse)
-    surface.Ellipse(r);
-  else if (FRadio != 0)
-    surface.RoundRect(outline, FRadio, FRadio);
-  else
-    surface.Rectangle(outline);
+  DrawOutline(surface, RectFromPoints(FP1 + po, FP2 + po),
+              {.Color = FColor, .Width = FPenWidth, .Brush = BackBrush(), .Radius = FRadio, .Ellipse = FEllipse});
   if (drawType != TMVDrawType::tdLab) return;
 
   if (FLocked) DrawLockMark(surface, FP1 + po);
@@ -71,8 +61,8 @@ void TMVRect::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFill
   StoreEditorBox(frame);
   const int32_t y = FBorder.Top + (FBorder.Bottom - FBorder.Top) / 2 - 3;
   const int32_t x = FBorder.Left + (FBorder.Right - FBorder.Left) / 2 - 3;
-  FOwner->AddRef(kReferenceRect, {FBorder.Left, y}, {FBorder.Right, y});
-  FOwner->AddRef(kReferenceRect, {x, FBorder.Top}, {x, FBorder.Bottom});
+  FOwner->AddRef(rfReference, {FBorder.Left, y}, {FBorder.Right, y});
+  FOwner->AddRef(rfReference, {x, FBorder.Top}, {x, FBorder.Bottom});
 }
 
 bool TMVRect::PointInObject(TPoint pu) const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "elements/common_properties.h"
 #include "model/custom_lab.h"
 #include "model/enum_names.h"
 #include "model/label_stream.h"
@@ -57,10 +56,7 @@ TMVPropList TMVShadowDataText::KindProperties(std::vector<TMVPropInfo> own) {
 }
 
 void TMVShadowDataText::SetDisplayFormat(const QString& value) {
-  if (value == FDisplayFormat) return;
-  RecordUndo();
-  FDisplayFormat = value;
-  Modified();
+  Change(FDisplayFormat, value, "DisplayFormat", false);
 }
 
 void TMVShadowDataText::SetTextAlign(TTextAlign value) {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/editor_link.h"
 #include "model/enum_names.h"
 #include "model/mv_error.h"
-#include "surface/arith.h"
 #include "surface/surface.h"
 
 namespace {
@@ -72,8 +72,7 @@ const TMVPropList& TMVBackSurf::Properties() const {
 
 const QImage& TMVBackSurf::Image() const { return *FImage; }
 
-void TMVBackSurf::Changed(int repaintKind) {
-  if (repaintKind == 0 || repaintKind == 1) FNeedPaint = true;
+void TMVBackSurf::Changed(TMVRepaintKind repaintKind) {
   FOwner->RequestRepaint(repaintKind, true, QString());
   FOwner->SetModified(true);
 }
@@ -101,28 +100,27 @@ void TMVBackSurf::LoadImage() {
 void TMVBackSurf::SetFileImage(const QString& v) {
   if (v == FFileName) return;
   FFileName = v;
-  FNeedPaint = true;
   FOwner->SetModified(true);
   LoadImage();
-  if (TMVEditorLink* editor = FOwner->Editor()) editor->RequestRepaint(0, true, QStringLiteral("FileImage"));
+  FOwner->RequestRepaint(TMVRepaintKind::rkAll, true, QStringLiteral("FileImage"));
 }
 
 void TMVBackSurf::SetColor(TColor v) {
   if (v == FColor) return;
   FColor = v;
-  Changed(1);
+  Changed(TMVRepaintKind::rkBackground);
 }
 
 void TMVBackSurf::SetToColor(TColor v) {
   if (v == FToColor) return;
   FToColor = v;
-  Changed(1);
+  Changed(TMVRepaintKind::rkBackground);
 }
 
 void TMVBackSurf::SetAlignColor(TColor v) {
   if (v == FAlignColor) return;
   FAlignColor = v;
-  if (FShowAlign) FOwner->RequestRepaint(2, true, QStringLiteral("AlignColor"));
+  if (FShowAlign) FOwner->RequestRepaint(TMVRepaintKind::rkElements, true, QStringLiteral("AlignColor"));
   FOwner->SetModified(true);
 }
 
@@ -138,7 +136,7 @@ void TMVBackSurf::SetShowAlign(bool v) {
   TMVEditorLink* editor = FOwner->Editor();
   if (!editor) return;
   editor->ShowGuideMarkers(v);
-  FOwner->RequestRepaint(2, true, QStringLiteral("ShowAlign"));
+  FOwner->RequestRepaint(TMVRepaintKind::rkElements, true, QStringLiteral("ShowAlign"));
   FOwner->SetModified(true);
 }
 
@@ -156,7 +154,7 @@ bool TMVBackSurf::StyleApplies(TMVBackStyle style) const {
 void TMVBackSurf::SetStyle(TMVBackStyle v) {
   if (v == FStyle) return;
   FStyle = StyleApplies(v) ? v : TMVBackStyle::biNone;
-  Changed(1);
+  Changed(TMVRepaintKind::rkBackground);
 }
 
 float TMVBackSurf::AlignX() const { return FOwner->InternalToUnits(FAlignLeft); }
@@ -175,11 +173,10 @@ void TMVBackSurf::SetAlignY(float v) {
 void TMVBackSurf::GuideMoved(const QString& prop) {
   TMVEditorLink* editor = FOwner->Editor();
   if (!editor) return;
-  // While a guide is dragged it is drawn on the selection layer.
-  if (FChangingAlign) {
-    FOwner->RequestRepaint(3, true, prop);
+  if (editor->GuideDragging()) {
+    FOwner->RequestRepaint(TMVRepaintKind::rkSelection, true, prop);
   } else {
-    FOwner->RequestRepaint(2, true, prop);
+    FOwner->RequestRepaint(TMVRepaintKind::rkElements, true, prop);
     editor->MoveGuideMarkers(FAlignLeft, FAlignTop);
   }
   editor->UpdateEditor(false);

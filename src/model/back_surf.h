@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "model/editor_link.h"
 #include "model/model_types.h"
 #include "model/properties.h"
 #include "surface/color.h"
@@ -62,11 +63,6 @@ class TMVBackSurf : public TMVPersistent {
   void SetShowAlignRaw(bool v) { FShowAlign = v; }
   void SetFileNameRaw(const QString& v) { FFileName = v; }
 
-  // Editor state.
-  bool FChangingAlign = false;
-  bool FDrawAlign = false;
-  bool FNeedPaint = false;
-
   // Draws the background into r (pixels in the editor and thumbnails,
   // 1/100 mm on pages); `target` selects the editor-only marks.
   void Draw(TMVSurface& surface, const TRect& r, TMVDrawType target) const;
@@ -75,7 +71,7 @@ class TMVBackSurf : public TMVPersistent {
 
  private:
   bool StyleApplies(TMVBackStyle style) const;
-  void Changed(int repaintKind);
+  void Changed(TMVRepaintKind repaintKind);
   void GuideMoved(const QString& prop);
 
   TMVCustomLab* FOwner;

@@ -61,13 +61,13 @@ bool TMVCustomLab::RemoveElement(TMVElement* element, bool update) {
     RecordUndo(2, element);
   } else if (layout) {
     FEditor->Unselect(element);
-    RequestRepaint(2, true, QString());
+    RequestRepaint(TMVRepaintKind::rkElements, true, QString());
   } else {
     if (element->IDLayout > 0)
       if (TMVCustomLayout* owner = FindLayout(element->IDLayout)) owner->RemoveMember(element);
     const bool wasSelected = element->IsSelected();
     FEditor->Unselect(element);
-    RequestRepaint(wasSelected ? 3 : 2, true, QString());
+    RequestRepaint(LayerRepaint(wasSelected), true, QString());
   }
   FElements.erase(FElements.begin() + index);
   if (update && FEditor) FEditor->UpdateEditor(false);
@@ -88,7 +88,7 @@ void TMVCustomLab::Clear() {
   FSelected = nullptr;
   if (FEditor) FEditor->ClearSelection();
   FElements.clear();
-  if (FEditor) RequestRepaint(6, true, QString());
+  if (FEditor) RequestRepaint(TMVRepaintKind::rkLayersBitmap, true, QString());
 }
 
 TMVElement* TMVCustomLab::FindElement(const QString& id) const {
@@ -179,13 +179,13 @@ void TMVCustomLab::Reset() {
   TableName.clear();
   TableFilter.clear();
   FVaDa = false;
-  FFileVersion = kVersion;
+  FFileVersion = kLabelFileVersion;
   FModified = false;
 }
 
 // Editor.
 
-void TMVCustomLab::RequestRepaint(int kind, bool redraw, const QString& propName) {
+void TMVCustomLab::RequestRepaint(TMVRepaintKind kind, bool redraw, const QString& propName) {
   if (FEditor) FEditor->RequestRepaint(kind, redraw, propName);
 }
 

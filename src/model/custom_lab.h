@@ -15,13 +15,15 @@
 #include <vector>
 
 #include "model/back_surf.h"
-#include "model/counter.h"
-#include "model/editor_marks.h"
-#include "model/frame.h"
 #include "model/binding/alias_items.h"
 #include "model/binding/cursor_source.h"
 #include "model/binding/data_access_type.h"
 #include "model/binding/dataset_items.h"
+#include "model/counter.h"
+#include "model/editor_link.h"
+#include "model/editor_marks.h"
+#include "model/file_version.h"
+#include "model/frame.h"
 #include "model/measure.h"
 #include "model/model_types.h"
 #include "model/number_format.h"
@@ -32,7 +34,6 @@
 
 class TMVCustomLayout;
 class TMVData;
-class TMVEditorLink;
 class TMVElement;
 class TMVField;
 class TMVFrontEnd;
@@ -70,7 +71,7 @@ class TMVCustomLab {
 
   bool Modified() const { return FModified; }
   void SetModified(bool modified) { FModified = modified; }
-  int32_t Version() const { return kVersion; }
+  int32_t Version() const { return kLabelFileVersion; }
   int32_t FileVersion() const { return FFileVersion; }
   void SetFileVersionRaw(int32_t v) { FFileVersion = v; }
 
@@ -120,7 +121,7 @@ class TMVCustomLab {
   void Reset();
 
   // Repaint requests from setters, forwarded to the editor.
-  void RequestRepaint(int kind, bool redraw, const QString& propName);
+  void RequestRepaint(TMVRepaintKind kind, bool redraw, const QString& propName);
 
   // Handle and reference marks queued while the editor paints; the editor
   // draws and clears them.
@@ -253,7 +254,6 @@ class TMVCustomLab {
   std::function<void(TMVCustomLab*, const QString& dataSetName)> OnAssignedDataSet;
   std::function<void(TMVCustomLab*, QStringList& fonts)> OnGetFontListEvent;
 
-  static constexpr int32_t kVersion = 2700;
   static constexpr int kUndoRedoCapacity = 200;
 
  protected:
@@ -276,7 +276,7 @@ class TMVCustomLab {
   TMVTitle FTitle;
   TMVPrintInfo FPrintInfo;
   bool FModified = false;
-  int32_t FFileVersion = kVersion;
+  int32_t FFileVersion = kLabelFileVersion;
   int32_t FCountLayouts = 0;
   TMVElement* FSelected = nullptr;
   TMVDrawType FCurDrawType = TMVDrawType::tdLab;

@@ -46,11 +46,11 @@ void TMVData::SetFontName(const QString& value) { Change(FFontName, value, "Font
 std::optional<QString> TMVData::DataValue(TMVDrawType drawType, TMVFillType fill, const QString& displayFormat) const {
   if (drawType == TMVDrawType::tdLab || !FDatabase) return std::nullopt;
   if (FIsCounter) {
-    if (fill != TMVFillType::ftCounter && fill != TMVFillType::ftFieldCounter) return std::nullopt;
+    if (!FillsCounters(fill)) return std::nullopt;
     const TMVCounter* counter = FOwner->FindCounter(FFieldName);
     return counter ? counter->Value() : QString();
   }
-  if (fill != TMVFillType::ftField && fill != TMVFillType::ftFieldCounter) return std::nullopt;
+  if (!FillsFields(fill)) return std::nullopt;
   return FOwner->FieldText(FFieldName, displayFormat, FFloatAsDateTime);
 }
 

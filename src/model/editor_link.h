@@ -22,6 +22,26 @@ struct TMVEditorFileSettings {
   TColor SelColor = clRed;
 };
 
+// What a repaint request asks of the editor. The values are the kinds the
+// document has always passed; the three bitmap kinds also refresh the
+// editor's label bitmap.
+enum class TMVRepaintKind : uint8_t {
+  rkAll = 0,  // rebuild the background, repaint elements and selection
+  rkBackground = 1,
+  rkElements = 2,
+  rkSelection = 3,
+  rkElementsBitmap = 4,
+  rkSelectionBitmap = 5,
+  rkLayersBitmap = 6,  // elements and selection
+};
+
+// The layer an element's change shows on: the selection layer while it is
+// selected, else the elements layer; `bitmap` adds the bitmap refresh.
+constexpr TMVRepaintKind LayerRepaint(bool selected, bool bitmap = false) {
+  if (bitmap) return selected ? TMVRepaintKind::rkSelectionBitmap : TMVRepaintKind::rkElementsBitmap;
+  return selected ? TMVRepaintKind::rkSelection : TMVRepaintKind::rkElements;
+}
+
 // Arguments of the selection marks an element asks the editor to draw.
 struct TMVSelectionMarks {
   bool Selected = false;
@@ -37,9 +57,7 @@ class TMVEditorLink {
  public:
   virtual ~TMVEditorLink() = default;
 
-  // Repaint request kinds: 0 background + elements + selection, 1 background,
-  // 2 elements, 3 selection, 4/5/6 as 2/3/2+3 and refresh the label bitmap.
-  virtual void RequestRepaint(int kind, bool redraw, const QString& propName) = 0;
+  virtual void RequestRepaint(TMVRepaintKind kind, bool redraw, const QString& propName) = 0;
   // The label size changed: recompute the canvas and repaint everything.
   virtual void LabelSizeChanged() = 0;
   virtual void UpdateEditor(bool inspect) = 0;
@@ -72,6 +90,9 @@ class TMVEditorLink {
   virtual TColor MarkColor() const = 0;
 
   // Rulers: background guides and the selected element's coordinates.
+  // While a guide is dragged by its marker the editor draws the guides on
+  // the selection layer, and the marker already follows the mouse.
+  virtual bool GuideDragging() const = 0;
   virtual void ShowGuideMarkers(bool show) = 0;
   virtual void MoveGuideMarkers(int32_t alignX, int32_t alignY) = 0;
   virtual void ClearRulerSelection() = 0;

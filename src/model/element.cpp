@@ -1,12 +1,13 @@
 #include "model/element.h"
 
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/custom_layout.h"
 #include "model/editor_link.h"
 #include "model/enum_names.h"
 #include "model/label_stream.h"
+#include "model/outline.h"
 #include "model/rotation.h"
-#include "surface/arith.h"
 #include "surface/surface.h"
 
 TMVElement::TMVElement(TMVCustomLab* owner) : FOwner(owner) {}
@@ -34,6 +35,10 @@ const TMVPropList& TMVElement::Properties() const { return ClassProperties(); }
 const TMVPropList& TMVElement::ClassProperties() {
   static const TMVPropList list;
   return list;
+}
+
+TMVPropInfo TMVElement::IDProperty() {
+  return TMVProps<TMVElement>::String(QStringLiteral("ID"), &TMVElement::ID, &TMVElement::SetID);
 }
 
 void TMVElement::SaveToStream(TMVWriter& w) const {
@@ -65,9 +70,7 @@ void TMVElement::ReadRecord(TMVReader& r) {
   FColor = r.Color();
   FBackColor = r.Color();
   FBorderColor = r.Color();
-  const uint8_t penStyle = r.Byte();
-  FPenStyle = penStyle <= static_cast<uint8_t>(TPenStyle::psInsideFrame) ? static_cast<TPenStyle>(penStyle)
-                                                                           : TPenStyle::psSolid;
+  FPenStyle = r.Enum(TPenStyle::psInsideFrame, TPenStyle::psSolid);
   FShowBorder = r.Bool();
   FTransparent = r.Bool();
   FPrint = r.Bool();
@@ -78,11 +81,9 @@ void TMVElement::ReadRecord(TMVReader& r) {
   FTextD = r.Length();
   if (r.Version() >= 20) {
     FMargin = r.Length();
-    const uint8_t align = r.Byte();
-    FPLEleAlign = align <= static_cast<uint8_t>(TMVEleAlign::eaNone) ? static_cast<TMVEleAlign>(align)
-                                                                      : TMVEleAlign::eaNone;
+    FPLEleAlign = r.Enum(TMVEleAlign::eaNone, TMVEleAlign::eaNone);
   }
-  if (r.Version() >= 2300) {
+  if (r.Version() >= kPaddingFileVersion) {
     FPadding = r.LengthPoint();
     FFrameRadio = r.Length();
   }
@@ -110,45 +111,23 @@ void TMVElement::SetLocked(bool value) {
   Repaint("Locked");
 }
 
-void TMVElement::SetPrint(bool value) {
-  if (FPrint == value) return;
-  RecordUndo();
-  FPrint = value;
-  Modified();
-}
+void TMVElement::SetPrint(bool value) { Change(FPrint, value, "Print", false); }
 
 float TMVElement::PenWidth() const { return ToUnits(FPenWidth); }
 void TMVElement::SetPenWidth(float value) { Change(FPenWidth, ToInternal(value), "PenWidth"); }
 
 float TMVElement::BorderRadio() const { return ToUnits(FFrameRadio); }
-void TMVElement::SetBorderRadio(float value) {
-  const int32_t v = ToInternal(value);
-  if (v == FFrameRadio) return;
-  RecordUndo();
-  FFrameRadio = v;
-  if (FShowBorder) Repaint("BorderRadio");
-  Modified();
-}
+void TMVElement::SetBorderRadio(float value) { Change(FFrameRadio, ToInternal(value), "BorderRadio", FShowBorder); }
 
 float TMVElement::PaddingX() const { return ToUnits(FPadding.x); }
 float TMVElement::PaddingY() const { return ToUnits(FPadding.y); }
 
 void TMVElement::SetPaddingX(float value) {
-  const int32_t v = std::max(0, ToInternal(value));
-  if (v == FPadding.x) return;
-  RecordUndo();
-  FPadding.x = v;
-  if (FShowBorder) Repaint("PaddingX");
-  Modified();
+  Change(FPadding.x, std::max(0, ToInternal(value)), "PaddingX", FShowBorder);
 }
 
 void TMVElement::SetPaddingY(float value) {
-  const int32_t v = std::max(0, ToInternal(value));
-  if (v == FPadding.y) return;
-  RecordUndo();
-  FPadding.y = v;
-  if (FShowBorder) Repaint("PaddingY");
-  Modified();
+  Change(FPadding.y, std::max(0, ToInternal(value)), "PaddingY", FShowBorder);
 }
 
 void TMVElement::SetAngle(int32_t value) {
@@ -235,8 +214,7 @@ void TMVElement::SetBorder(const TRect& r) {
 void TMVElement::RecordUndo() { FOwner->RecordUndo(0, this); }
 
 void TMVElement::Repaint(const char* propName, bool bitmap) {
-  const int kind = IsSelected() ? 3 : 2;
-  FOwner->RequestRepaint(bitmap ? kind + 2 : kind, true, QLatin1String(propName));
+  FOwner->RequestRepaint(LayerRepaint(IsSelected(), bitmap), true, QLatin1String(propName));
 }
 
 void TMVElement::Modified() { FOwner->SetModified(true); }
@@ -299,14 +277,8 @@ void TMVElement::FinishEditorDraw(TMVSurface& surface, const TRect& frame, bool 
 }
 
 void TMVElement::DrawBorderBox(TMVSurface& surface, const TRect& box) const {
-  surface.SetPen({FBorderColor, FPenWidth, FPenWidth == 0 ? TPenStyle::psClear : TPenStyle::psInsideFrame});
-  surface.SetBrush({FBackColor, FTransparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid});
-  const TRect r = box.Normalized();
-  const TRect outline{r.Left, r.Top, r.Right + 1, r.Bottom + 1};
-  if (FFrameRadio != 0)
-    surface.RoundRect(outline, FFrameRadio, FFrameRadio);
-  else
-    surface.Rectangle(outline);
+  DrawOutline(surface, box.Normalized(),
+              {.Color = FBorderColor, .Width = FPenWidth, .Brush = BackBrush(), .Radius = FFrameRadio});
 }
 
 void TMVElement::DrawLockMark(TMVSurface& surface, TPoint at) const {

@@ -60,6 +60,9 @@ class TMVElement : public TMVPersistent {
 
   const TMVPropList& Properties() const override;
   static const TMVPropList& ClassProperties();
+  // The published identifier, which every element kind lists in its own
+  // place of the property order.
+  static TMVPropInfo IDProperty();
 
   // Published properties (lengths in the document's unit).
   const QString& ID() const { return FID; }
@@ -177,14 +180,14 @@ class TMVElement : public TMVPersistent {
   virtual void WriteRecord(TMVWriter& w) const;
   virtual void ReadRecord(TMVReader& r);
 
-  // The common setter pattern: record undo, store, repaint, mark modified.
-  // Returns false when nothing changed.
+  // The common setter pattern: record undo, store, repaint (unless the
+  // change does not show), mark modified. Returns false when nothing changed.
   template <class T>
-  bool Change(T& field, const T& value, const char* propName) {
+  bool Change(T& field, const T& value, const char* propName, bool shows = true) {
     if (field == value) return false;
     RecordUndo();
     field = value;
-    Repaint(propName);
+    if (shows) Repaint(propName);
     Modified();
     return true;
   }
@@ -216,6 +219,8 @@ class TMVElement : public TMVPersistent {
   // (no line at width 0), BackColor unless transparent, corners rounded by
   // BorderRadio. `box` is in target coordinates, corners included.
   void DrawBorderBox(TMVSurface& surface, const TRect& box) const;
+  // BackColor, or no fill when transparent.
+  TMVBrush BackBrush() const { return {FBackColor, FTransparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid}; }
   // The editor's anchor mark: 0.5 mm each way from p, when marks are shown.
   void DrawAnchorCross(TMVSurface& surface, TPoint p) const;
   // The editor's lock mark: a dark red square of 8 screen pixels at `at`

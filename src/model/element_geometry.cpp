@@ -212,7 +212,7 @@ void TMVElement::AlignPos(TMVAlignPos algPos, int32_t pos, bool updateEditor) {
   SetFromRect(moved.TopLeft(), moved.BottomRight(), false);
   if (updateEditor) {
     if (TMVEditorLink* editor = FOwner->Editor()) {
-      editor->RequestRepaint(3, true, QString());
+      editor->RequestRepaint(TMVRepaintKind::rkSelection, true, QString());
       editor->UpdateEditor(true);
     }
   }

@@ -39,7 +39,7 @@ void TMVFrame::SetRaw(TMVFrameStyle style, int32_t dist1, int32_t dist2, int32_t
 
 void TMVFrame::Changed(const char* prop) {
   FOwner->SetModified(true);
-  FOwner->RequestRepaint(2, true, QLatin1String(prop));
+  FOwner->RequestRepaint(TMVRepaintKind::rkElements, true, QLatin1String(prop));
 }
 
 float TMVFrame::Dist1() const { return FOwner->InternalToUnits(FDist1); }

@@ -65,12 +65,6 @@ bool Validate(TMVCustomLab& lab, bool full, QString& error) {
   }
   return false;
 }
-
-template <class E>
-E ReadEnum(TMVReader& r, E last, E fallback) {
-  const uint8_t v = r.Byte();
-  return v <= static_cast<uint8_t>(last) ? static_cast<E>(v) : fallback;
-}
 }  // namespace
 
 void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool preview) {
@@ -85,7 +79,7 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
     head.DataSet = r.Wide();
     head.Table = r.Wide();
     head.Filter = r.Wide();
-    if (version >= 2700) head.Detail = r.Wide();
+    if (version >= kDetailFileVersion) head.Detail = r.Wide();
     head.LabelName = r.Wide();
     head.PaperName = r.Wide();
   } else {
@@ -109,8 +103,8 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
   lab.SetFileVersionRaw(version);
 
   if (version < 18 || r.Byte() != 0) SkipBitmapFile(r);
-  const auto snap = ReadEnum(r, TMVSnap::snNone, TMVSnap::snNone);
-  lab.SetUnits(ReadEnum(r, TMVUnits::unCM, TMVUnits::unMM));
+  const auto snap = r.Enum(TMVSnap::snNone, TMVSnap::snNone);
+  lab.SetUnits(r.Enum(TMVUnits::unCM, TMVUnits::unMM));
   uint8_t access = r.Byte();
   if (version < 20 && access <= 1) ++access;
   lab.DataAccessType = access <= 2 ? static_cast<TMVDataAccessType>(access) : TMVDataAccessType::daNone;
@@ -138,7 +132,7 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
   const int32_t paperWidth = r.Length();
   m.SetPaperRaw(paperWidth, r.Length());
   m.SetInnerCircleRaw(r.Length());
-  m.SetLabelTypeRaw(ReadEnum(r, TMVLabelType::ltCircle, TMVLabelType::ltRect));
+  m.SetLabelTypeRaw(r.Enum(TMVLabelType::ltCircle, TMVLabelType::ltRect));
   m.SetNamesRaw(head.LabelName, head.PaperName);
 
   TMVTitle& title = lab.Title();
@@ -154,7 +148,7 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
   const TColor color = r.Color();
   const TColor toColor = r.Color();
   back.SetColorsRaw(color, toColor, r.Color());
-  back.SetStyleRaw(ReadEnum(r, TMVBackStyle::biQuarter, TMVBackStyle::biNone));
+  back.SetStyleRaw(r.Enum(TMVBackStyle::biQuarter, TMVBackStyle::biNone));
   const int32_t alignLeft = r.Length();
   back.SetAlignRaw(alignLeft, r.Length());
   r.Bool();  // guides shown: an editor setting, not the label's
@@ -177,7 +171,7 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
   const int32_t dist1 = r.Length();
   const int32_t dist2 = r.Length();
   const int32_t radio = r.Length();
-  const auto frameStyle = ReadEnum(r, TMVFrameStyle::fsTwoLine, TMVFrameStyle::fsNone);
+  const auto frameStyle = r.Enum(TMVFrameStyle::fsTwoLine, TMVFrameStyle::fsNone);
   frame.SetRaw(frameStyle, dist1, dist2, radio, r.Length(), frameColor);
 
   lab.ExtractData = r.Bool();

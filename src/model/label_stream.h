@@ -8,11 +8,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/file_version.h"
 #include "surface/color.h"
 #include "surface/geometry.h"
 
-// The version this program writes.
-inline constexpr int32_t kLabelFileVersion = 2700;
 // No label holds a length beyond 100 m; readers clamp stored lengths to it,
 // so that sums of a few lengths in drawing and geometry stay in range.
 inline constexpr int32_t kMaxLength = 10'000'000;
@@ -86,6 +85,12 @@ class TMVReader {
   QString Text() { return FVersion <= 18 ? Narrow() : Wide(); }
   QByteArray Raw(qsizetype count);
   void Skip(qsizetype count) { Raw(count); }
+  // An enumeration byte; a value beyond `last` reads as `fallback`.
+  template <class E>
+  E Enum(E last, E fallback) {
+    const uint8_t v = Byte();
+    return v <= static_cast<uint8_t>(last) ? static_cast<E>(v) : fallback;
+  }
 
   qsizetype Position() const { return FPos; }
   void Seek(qsizetype pos);

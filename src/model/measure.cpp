@@ -1,9 +1,9 @@
 #include "model/measure.h"
 
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/editor_link.h"
 #include "model/enum_names.h"
-#include "surface/arith.h"
 
 namespace {
 constexpr int32_t kMinSize = 500;
@@ -123,7 +123,8 @@ void TMVMeasure::SetPaperHeight(float v) {
 
 void TMVMeasure::SetInnerCircle(float v) {
   FInnerCircle = std::clamp(Convert(v), 0, FWidth);
-  if (FLabelType == TMVLabelType::ltCircle) FOwner->RequestRepaint(1, true, QStringLiteral("InnerCircle"));
+  if (FLabelType == TMVLabelType::ltCircle)
+    FOwner->RequestRepaint(TMVRepaintKind::rkBackground, true, QStringLiteral("InnerCircle"));
   FOwner->SetModified(true);
 }
 

@@ -31,6 +31,14 @@ enum class TMVDrawType : uint8_t { tdLab = 0, tdPrint = 1, tdPreview = 2, tdOpen
 
 // Whether data elements take their content from the record, counters or both.
 enum class TMVFillType : uint8_t { ftNone = 0, ftField = 1, ftCounter = 2, ftFieldCounter = 3 };
+// Whether data elements take the current record's field values, or the
+// counters' values, for this fill type.
+constexpr bool FillsFields(TMVFillType fill) {
+  return fill == TMVFillType::ftField || fill == TMVFillType::ftFieldCounter;
+}
+constexpr bool FillsCounters(TMVFillType fill) {
+  return fill == TMVFillType::ftCounter || fill == TMVFillType::ftFieldCounter;
+}
 
 enum class TMVLabelType : uint8_t { ltRect = 0, ltCircle = 1 };
 enum class TMVFrameStyle : uint8_t { fsNone = 0, fsOneLine = 1, fsTwoLine = 2 };

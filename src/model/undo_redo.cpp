@@ -114,7 +114,7 @@ void TMVCustomLab::ApplyStep(std::deque<QByteArray>& from, std::deque<QByteArray
   SetUnReState(0, 0);
   // Undoing past a save changes the label as much as the edit did.
   FModified = true;
-  RequestRepaint(kind == kChanged ? 6 : 2, true, QString());
+  RequestRepaint(kind == kChanged ? TMVRepaintKind::rkLayersBitmap : TMVRepaintKind::rkElements, true, QString());
   PushStep(to, inverse.Take());
   NotifyUndoRedo();
 }

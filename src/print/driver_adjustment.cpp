@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/mv_error.h"
-#include "surface/arith.h"
 #include "surface/printer.h"
 
 void AdjustDriver(const TMVCustomLab& lab, TMVPrinter& printer, int copies) {

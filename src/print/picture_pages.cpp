@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/mv_error.h"
-#include "surface/arith.h"
 #include "surface/surface.h"
 
 TMVPicturePages::TMVPicturePages(const TMVCustomLab& lab, TSink sink, int64_t maxBytes)

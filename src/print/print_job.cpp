@@ -88,15 +88,9 @@ TMVPrintJob::TFilterGuard::~TFilterGuard() {
   if (FData && FLab.DataSet()) TDM::RemoveFilter(*FLab.DataSet());
 }
 
-bool TMVPrintJob::DataJob() const {
-  const TMVFillType fill = FLab.PrintInfo().FillType();
-  return fill == TMVFillType::ftField || fill == TMVFillType::ftFieldCounter;
-}
+bool TMVPrintJob::DataJob() const { return FillsFields(FLab.PrintInfo().FillType()); }
 
-bool TMVPrintJob::CounterJob() const {
-  const TMVFillType fill = FLab.PrintInfo().FillType();
-  return fill == TMVFillType::ftCounter || fill == TMVFillType::ftFieldCounter;
-}
+bool TMVPrintJob::CounterJob() const { return FillsCounters(FLab.PrintInfo().FillType()); }
 
 void TMVPrintJob::SetUp() {
   TMVPrintInfo& info = FLab.PrintInfo();

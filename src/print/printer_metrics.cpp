@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/arith.h"
 #include "model/custom_lab.h"
-#include "surface/arith.h"
 #include "surface/printer.h"
 
 namespace {

@@ -1,16 +1,9 @@
 #include "print/sheet_grid.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "common/arith.h"
 #include "model/custom_lab.h"
-
-namespace {
-int32_t Saturate(int64_t v) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-}  // namespace
 
 TMVSheetGrid::TMVSheetGrid(const TMVCustomLab& lab)
     : Across(std::max(1, lab.Measure().NuVer())),

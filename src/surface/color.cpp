@@ -3,7 +3,8 @@
 #include <array>
 
 namespace {
-// The classic desktop colour scheme, indexed by system colour number.
+// One fixed grey desktop colour scheme, indexed by system colour number, so a
+// label looks the same on every machine.
 constexpr std::array<TColor, 31> kSystemColors = {
     0xC8D0D4,  // 0 scroll bar
     0xA56E3A,  // 1 background

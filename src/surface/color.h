@@ -18,7 +18,7 @@ inline constexpr TColor clHighlight = 0xFF00000D;
 
 inline constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000u) == 0xFF000000u; }
 
-// System colours resolved to RGB (classic desktop palette); RGB colours unchanged.
+// System colours resolved to RGB from a fixed palette; RGB colours unchanged.
 TColor ColorToRGB(TColor c);
 QColor ToQColor(TColor c);
 TColor FromQColor(const QColor& c);

@@ -19,11 +19,11 @@ TEST_F(EditorTest, OnlyTheFlaggedLayerIsRecordedAgain) {
   };
   const Case cases[] = {
       {__LINE__, [] {}, {0, 0, 0}},
-      {__LINE__, [&] { Lab.RequestRepaint(3, true, QString()); }, {0, 0, 1}},
-      {__LINE__, [&] { Lab.RequestRepaint(2, true, QString()); }, {0, 1, 0}},
-      {__LINE__, [&] { Lab.RequestRepaint(1, true, QString()); }, {1, 0, 0}},
-      {__LINE__, [&] { Lab.RequestRepaint(6, true, QString()); }, {0, 1, 1}},
-      {__LINE__, [&] { Lab.RequestRepaint(0, true, QString()); }, {1, 1, 1}},
+      {__LINE__, [&] { Lab.RequestRepaint(TMVRepaintKind::rkSelection, true, QString()); }, {0, 0, 1}},
+      {__LINE__, [&] { Lab.RequestRepaint(TMVRepaintKind::rkElements, true, QString()); }, {0, 1, 0}},
+      {__LINE__, [&] { Lab.RequestRepaint(TMVRepaintKind::rkBackground, true, QString()); }, {1, 0, 0}},
+      {__LINE__, [&] { Lab.RequestRepaint(TMVRepaintKind::rkLayersBitmap, true, QString()); }, {0, 1, 1}},
+      {__LINE__, [&] { Lab.RequestRepaint(TMVRepaintKind::rkAll, true, QString()); }, {1, 1, 1}},
       // A selected element lives in the selection layer, the others below it.
       {__LINE__, [&] { selected->SetColor(0xFF0000); }, {0, 0, 1}},
       {__LINE__, [&] { other->SetColor(0xFF0000); }, {0, 1, 0}},
@@ -34,7 +34,7 @@ TEST_F(EditorTest, OnlyTheFlaggedLayerIsRecordedAgain) {
       // Several requests before a frame record once.
       {__LINE__,
        [&] {
-         for (int i = 0; i < 5; ++i) Lab.RequestRepaint(3, true, QString());
+         for (int i = 0; i < 5; ++i) Lab.RequestRepaint(TMVRepaintKind::rkSelection, true, QString());
        },
        {0, 0, 1}},
   };

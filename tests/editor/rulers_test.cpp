@@ -156,7 +156,7 @@ TEST_F(GuideDragTest, DraggingTheMarkerMovesTheGuide) {
   TMVTopRuler* ruler = Editor.TopRuler();
   QTest::mousePress(ruler, Qt::LeftButton, {}, Marker());
   EXPECT_TRUE(ruler->Draging());
-  EXPECT_TRUE(Lab.BackSurf().FDrawAlign);
+  EXPECT_TRUE(Editor.GuideDragging());
   const TMVLayerRecordings pressed = Editor.Recordings();
   EXPECT_GT(pressed.Elements, before.Elements);  // the guides left that layer once
   QTest::mouseMove(ruler, QPoint(30 + 76, Marker().y()));
@@ -167,7 +167,7 @@ TEST_F(GuideDragTest, DraggingTheMarkerMovesTheGuide) {
   EXPECT_GT(Editor.Recordings().Selection, pressed.Selection);
   QTest::mouseRelease(ruler, Qt::LeftButton, {}, QPoint(30 + 76, Marker().y()));
   EXPECT_FALSE(ruler->Draging());
-  EXPECT_FALSE(Lab.BackSurf().FDrawAlign);
+  EXPECT_FALSE(Editor.GuideDragging());
   EXPECT_NEAR(Editor.Rulers().Data().AlignX(), 20.1f, 0.05f);
 }
 

@@ -1,7 +1,7 @@
 #include "elements/label_render.h"
 
+#include "common/arith.h"
 #include "support/test_support.h"
-#include "surface/arith.h"
 
 int Px(int32_t units) { return MulDiv(units, kDpi, 2540); }
 

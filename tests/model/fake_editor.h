@@ -18,7 +18,9 @@ class TFakeEditor : public TMVEditorLink {
   TSize Canvas{60, 35};
   TMVEditorFileSettings Settings;
 
-  void RequestRepaint(int kind, bool, const QString&) override { Repaints.push_back(kind); }
+  void RequestRepaint(TMVRepaintKind kind, bool, const QString&) override {
+    Repaints.push_back(static_cast<int>(kind));
+  }
   void LabelSizeChanged() override {}
   void UpdateEditor(bool) override {}
   bool IsDrawing() const override { return true; }
@@ -46,6 +48,7 @@ class TFakeEditor : public TMVEditorLink {
   void DrawSelectionMarks(TMVElement&, TMVSurface&, const TMVSelectionMarks&) override {}
   bool ShowMarks() const override { return false; }
   TColor MarkColor() const override { return clBlack; }
+  bool GuideDragging() const override { return false; }
   void ShowGuideMarkers(bool) override {}
   void MoveGuideMarkers(int32_t, int32_t) override {}
   void ClearRulerSelection() override {}

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "surface/arith.h"
+#include "common/arith.h"
 #include "surface/color.h"
 
 TEST(Arith, MulDivRoundsToNearestWithWideIntermediate) {

@@ -22,7 +22,7 @@ const TMVPropList& TMVImage::ClassProperties() {
   static const TMVPropList list(
       TMVData::ClassProperties(),
       {
-          P::String(QStringLiteral("ID"), &TMVImage::ID, &TMVImage::SetID),
+          IDProperty(),
           P::Float(QStringLiteral("X2"), &TMVImage::X2, &TMVImage::SetX2),
           P::Float(QStringLiteral("Y2"), &TMVImage::Y2, &TMVImage::SetY2),
           P::Bool(QStringLiteral("GrayScale"), &TMVImage::GrayScale, &TMVImage::SetGrayScale),

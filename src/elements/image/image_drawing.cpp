@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
+#include "common/arith.h"
 #include "elements/image/image.h"
 #include "elements/image/picture_format.h"
 #include "elements/image/working_bitmap.h"
 #include "model/custom_lab.h"
 #include "model/editor_link.h"
-#include "surface/arith.h"
+#include "model/outline.h"
 #include "surface/surface.h"
 
 namespace {
@@ -32,7 +33,7 @@ QString TMVImage::PictureFromData(TMVDrawType drawType, TMVFillType fill) {
     FValid = false;
     return note;
   }
-  if (fill != TMVFillType::ftField && fill != TMVFillType::ftFieldCounter) return {};
+  if (!FillsFields(fill)) return {};
   const QVariant value = FOwner->FieldValue(FFieldName);
   const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
   if (!FDataBytes.isEmpty() && bytes == FDataBytes && !FPic.IsEmpty()) return {};
@@ -121,9 +122,8 @@ void TMVImage::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFil
   }
   TRect box = RectFromPoints(FP1, FP2).Offset(po.x, po.y);
   if (FShowBorder) {
-    surface.SetPen({FColor, pen, TPenStyle::psInsideFrame});
-    surface.SetBrush({FBackColor, TBrushStyle::bsClear});
-    surface.Rectangle({box.Left, box.Top, box.Right + 1, box.Bottom + 1});
+    DrawOutline(surface, box,
+                {.Color = FColor, .Width = pen, .HairlineAtZero = true, .Brush = {FBackColor, TBrushStyle::bsClear}});
     box = box.Inflate(-pen, -pen);
   }
   if (FValid) DrawPicture(surface, box);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "elements/common_properties.h"
 #include "model/custom_lab.h"
 #include "model/label_stream.h"
 #include "model/mv_error.h"

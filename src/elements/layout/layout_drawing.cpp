@@ -6,6 +6,7 @@
 #include "model/custom_lab.h"
 #include "model/editor_link.h"
 #include "model/label_stream.h"
+#include "model/outline.h"
 #include "surface/surface.h"
 
 namespace {
@@ -54,9 +55,7 @@ void TMVLayout::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFi
     }
     if (RowCount() >= 2) DrawDividers(surface, po, TAxis::Rows, drawType);
     if (ColCount() >= 2) DrawDividers(surface, po, TAxis::Cols, drawType);
-    surface.SetPen({FColor, FPenWidth, FPenWidth == 0 ? TPenStyle::psClear : TPenStyle::psInsideFrame});
-    surface.SetBrush({clWhite, TBrushStyle::bsClear});
-    surface.Rectangle({p1.x, p1.y, p2.x + 1, p2.y + 1});
+    DrawOutline(surface, {p1.x, p1.y, p2.x, p2.y}, {.Color = FColor, .Width = FPenWidth});
     if (inEditor && FLocked) DrawLockMark(surface, p1);
   }
   if (inEditor) FinishEditorDraw(surface, {FP1.x, FP1.y, FP2.x, FP2.y}, false);

@@ -61,7 +61,7 @@ void TMVDataPoly::SetFieldName(const QString& value) {
 
 QString TMVDataPoly::Value(TMVDrawType drawType, TMVFillType fill) const {
   if (drawType == TMVDrawType::tdLab || !FDatabase) return FText;
-  if (fill != TMVFillType::ftField && fill != TMVFillType::ftFieldCounter) return FText;
+  if (!FillsFields(fill)) return FText;
   try {
     return FOwner->Owner()->FieldText(FFieldName, FFormat, FFloatAsDateTime);
   } catch (const EMvDataError&) {

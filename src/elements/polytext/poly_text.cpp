@@ -4,12 +4,11 @@
 
 #include "barcodes/bar_factor.h"
 #include "barcodes/linear_record.h"
-#include "elements/common_properties.h"
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/enum_names.h"
 #include "model/label_stream.h"
 #include "model/mv_error.h"
-#include "surface/arith.h"
 
 TMVPolyText::TMVPolyText(TMVCustomLab* owner, bool addPart) : TMVBaseEx1D(owner) {
   FAlign = TTextAlign::taLeTo;

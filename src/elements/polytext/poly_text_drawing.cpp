@@ -155,8 +155,8 @@ void TMVPolyText::DrawBarcode(TMVSurface& surface, TPoint po, TMVDrawType drawTy
 void TMVPolyText::DrawPlaceholder(TMVSurface& surface, TPoint po, bool inEditor) {
   SetAngle(0);
   const TPoint xy = Offset(FP1, po);
-  DrawCrossedBox(surface, {xy.x, xy.y, Coord(int64_t{xy.x} + kPlaceholderWidth), Coord(int64_t{xy.y} + FBHeight)},
-                 {clRed, 0, TPenStyle::psSolid}, true);
+  DrawInvalidMark(surface, {xy.x, xy.y, Coord(int64_t{xy.x} + kPlaceholderWidth), Coord(int64_t{xy.y} + FBHeight)},
+                  {clRed, 0, TPenStyle::psSolid}, true);
   FTL = FP1;
   FP2 = {Coord(int64_t{FP1.x} + kPlaceholderWidth), Coord(int64_t{FP1.y} + FBHeight)};
   if (inEditor) FinishDraw(surface, po, RectFromPoints(FP1, FP2));

@@ -22,7 +22,7 @@ const TMVPropList& TMVSymbol::ClassProperties() {
   static const TMVPropList list(
       TMVData::ClassProperties(),
       {
-          P::String(QStringLiteral("ID"), &TMVSymbol::ID, &TMVSymbol::SetID),
+          IDProperty(),
           P::Float(QStringLiteral("FontHeight"), &TMVSymbol::FontHeight, &TMVSymbol::SetFontHeight),
           P::String(QStringLiteral("FontName"), &TMVSymbol::FontName, &TMVSymbol::SetFontName),
           P::WChar(QStringLiteral("Character"), &TMVSymbol::Character, &TMVSymbol::SetCharacter),
@@ -66,7 +66,7 @@ void TMVSymbol::SetBold(bool value) {
 
 bool TMVSymbol::FieldAllows(TMVDrawType drawType, TMVFillType fill) const {
   if (drawType != TMVDrawType::tdPrint && drawType != TMVDrawType::tdPreview) return true;
-  if (fill != TMVFillType::ftField && fill != TMVFillType::ftFieldCounter) return true;
+  if (!FillsFields(fill)) return true;
   if (!FDatabase || FIsCounter) return true;
   const QVariant value = FOwner->FieldValue(FFieldName);
   switch (value.typeId()) {

@@ -1,7 +1,7 @@
 #include "elements/symbol/symbol_canvas.h"
 
+#include "common/arith.h"
 #include "model/rotation.h"
-#include "surface/arith.h"
 #include "surface/surface.h"
 
 TSymbolCanvas::TSymbolCanvas(TMVSurface& surface, TPoint anchor, int32_t width, int angle, const TSymbolColors& colors)

@@ -9,13 +9,7 @@
 #include "model/label_stream.h"
 
 namespace {
-template <class E>
-E ReadEnum(TMVReader& r, E last, E fallback) {
-  const uint8_t v = r.Byte();
-  return v <= static_cast<uint8_t>(last) ? static_cast<E>(v) : fallback;
-}
-
-TTextFormat ReadFormat(TMVReader& r) { return ReadEnum(r, TTextFormat::tfJustify, TTextFormat::tfLeft); }
+TTextFormat ReadFormat(TMVReader& r) { return r.Enum(TTextFormat::tfJustify, TTextFormat::tfLeft); }
 }  // namespace
 
 TMVColumn::TMVColumn(TMVTable* owner) : FOwner(owner) {}
@@ -70,95 +64,80 @@ void TMVColumn::SetFieldName(const QString& value) {
 
 void TMVColumn::SetFormat(const QString& value) { Update(FFormat, value); }
 void TMVColumn::SetColor(TColor value) { Update(FColor, value); }
-void TMVColumn::SetFontColor(TColor value) { Update(FFontColor, value); }
-float TMVColumn::FontHeight() const { return FOwner->Owner()->InternalToUnits(FFontHeight); }
-void TMVColumn::SetFontHeight(float value) { UpdateHeight(FFontHeight, value, true); }
-void TMVColumn::SetFontName(const QString& value) { Update(FFontName, value); }
-void TMVColumn::SetAlign(TTextFormat value) { Update(FAlign, value); }
-void TMVColumn::SetBold(bool value) { Update(FBold, value); }
-void TMVColumn::SetItalic(bool value) { Update(FItalic, value); }
-void TMVColumn::SetUnderline(bool value) { Update(FUnderline, value); }
+void TMVColumn::SetFontColor(TColor value) { Update(FValueStyle.FontColor, value); }
+float TMVColumn::FontHeight() const { return FOwner->Owner()->InternalToUnits(FValueStyle.FontHeight); }
+void TMVColumn::SetFontHeight(float value) { UpdateHeight(FValueStyle.FontHeight, value, true); }
+void TMVColumn::SetFontName(const QString& value) { Update(FValueStyle.FontName, value); }
+void TMVColumn::SetAlign(TTextFormat value) { Update(FValueStyle.Align, value); }
+void TMVColumn::SetBold(bool value) { Update(FValueStyle.Bold, value); }
+void TMVColumn::SetItalic(bool value) { Update(FValueStyle.Italic, value); }
+void TMVColumn::SetUnderline(bool value) { Update(FValueStyle.Underline, value); }
 
 void TMVColumn::SetShowTitle(bool value) { Update(FShowTitle, value); }
 
 void TMVColumn::SetTitle(const QString& value) { Update(FTitle, value, FShowTitle); }
 
 void TMVColumn::SetTitleColor(TColor value) { Update(FTitleColor, value); }
-void TMVColumn::SetTitleFontColor(TColor value) { Update(FTitleFontColor, value); }
-float TMVColumn::TitleFontHeight() const { return FOwner->Owner()->InternalToUnits(FTitleFontHeight); }
-void TMVColumn::SetTitleFontHeight(float value) { UpdateHeight(FTitleFontHeight, value, FShowTitle); }
-void TMVColumn::SetTitleFontName(const QString& value) { Update(FTitleFontName, value); }
-void TMVColumn::SetTitleAlign(TTextFormat value) { Update(FTitleAlign, value, FShowTitle); }
-void TMVColumn::SetTitleBold(bool value) { Update(FTitleBold, value); }
-void TMVColumn::SetTitleItalic(bool value) { Update(FTitleItalic, value); }
-void TMVColumn::SetTitleUnderline(bool value) { Update(FTitleUnderline, value); }
+void TMVColumn::SetTitleFontColor(TColor value) { Update(FTitleStyle.FontColor, value); }
+float TMVColumn::TitleFontHeight() const { return FOwner->Owner()->InternalToUnits(FTitleStyle.FontHeight); }
+void TMVColumn::SetTitleFontHeight(float value) { UpdateHeight(FTitleStyle.FontHeight, value, FShowTitle); }
+void TMVColumn::SetTitleFontName(const QString& value) { Update(FTitleStyle.FontName, value); }
+void TMVColumn::SetTitleAlign(TTextFormat value) { Update(FTitleStyle.Align, value, FShowTitle); }
+void TMVColumn::SetTitleBold(bool value) { Update(FTitleStyle.Bold, value); }
+void TMVColumn::SetTitleItalic(bool value) { Update(FTitleStyle.Italic, value); }
+void TMVColumn::SetTitleUnderline(bool value) { Update(FTitleStyle.Underline, value); }
 float TMVColumn::TitleHeight() const { return FOwner->Owner()->InternalToUnits(FTitleHeight); }
 void TMVColumn::SetTitleHeight(float value) { UpdateHeight(FTitleHeight, value, FShowTitle); }
 
 void TMVColumn::SetShowFooter(bool value) { Update(FShowFooter, value); }
 void TMVColumn::SetFooterType(TMVFooterType value) { Update(FFooterType, value, FShowFooter); }
 void TMVColumn::SetFooterColor(TColor value) { Update(FFooterColor, value); }
-void TMVColumn::SetFooterFontColor(TColor value) { Update(FFooterFontColor, value); }
-float TMVColumn::FooterFontHeight() const { return FOwner->Owner()->InternalToUnits(FFooterFontHeight); }
-void TMVColumn::SetFooterFontHeight(float value) { UpdateHeight(FFooterFontHeight, value, FShowFooter); }
-void TMVColumn::SetFooterFontName(const QString& value) { Update(FFooterFontName, value); }
-void TMVColumn::SetFooterAlign(TTextFormat value) { Update(FFooterAlign, value); }
-void TMVColumn::SetFooterBold(bool value) { Update(FFooterBold, value); }
-void TMVColumn::SetFooterItalic(bool value) { Update(FFooterItalic, value); }
-void TMVColumn::SetFooterUnderline(bool value) { Update(FFooterUnderline, value); }
+void TMVColumn::SetFooterFontColor(TColor value) { Update(FFooterStyle.FontColor, value); }
+float TMVColumn::FooterFontHeight() const { return FOwner->Owner()->InternalToUnits(FFooterStyle.FontHeight); }
+void TMVColumn::SetFooterFontHeight(float value) { UpdateHeight(FFooterStyle.FontHeight, value, FShowFooter); }
+void TMVColumn::SetFooterFontName(const QString& value) { Update(FFooterStyle.FontName, value); }
+void TMVColumn::SetFooterAlign(TTextFormat value) { Update(FFooterStyle.Align, value); }
+void TMVColumn::SetFooterBold(bool value) { Update(FFooterStyle.Bold, value); }
+void TMVColumn::SetFooterItalic(bool value) { Update(FFooterStyle.Italic, value); }
+void TMVColumn::SetFooterUnderline(bool value) { Update(FFooterStyle.Underline, value); }
 float TMVColumn::FooterHeight() const { return FOwner->Owner()->InternalToUnits(FFooterHeight); }
 void TMVColumn::SetFooterHeight(float value) { UpdateHeight(FFooterHeight, value, FShowFooter); }
-
-// Styles for drawing.
-
-TCellStyle TMVColumn::ValueStyle() const {
-  return {FFontName, FFontHeight, FFontColor, FBold, FItalic, FUnderline, FAlign};
-}
-
-TCellStyle TMVColumn::TitleStyle() const {
-  return {FTitleFontName, FTitleFontHeight, FTitleFontColor, FTitleBold, FTitleItalic, FTitleUnderline, FTitleAlign};
-}
-
-TCellStyle TMVColumn::FooterStyle() const {
-  return {FFooterFontName, FFooterFontHeight, FFooterFontColor, FFooterBold,
-          FFooterItalic,   FFooterUnderline,  FFooterAlign};
-}
 
 // Record.
 
 void TMVColumn::WriteRecord(TMVWriter& w) const {
   w.Color(FColor);
   w.Int32(FWidth);
-  w.Bool(FBold);
-  w.Bool(FItalic);
-  w.Bool(FUnderline);
-  w.Int32(FFontHeight);
-  w.Color(FFontColor);
+  w.Bool(FValueStyle.Bold);
+  w.Bool(FValueStyle.Italic);
+  w.Bool(FValueStyle.Underline);
+  w.Int32(FValueStyle.FontHeight);
+  w.Color(FValueStyle.FontColor);
   w.Color(FTitleColor);
-  w.Color(FTitleFontColor);
+  w.Color(FTitleStyle.FontColor);
   w.Int32(FTitleHeight);
-  w.Int32(FTitleFontHeight);
-  w.Enum(FAlign);
-  w.Enum(FTitleAlign);
-  w.Bool(FTitleBold);
-  w.Bool(FTitleItalic);
-  w.Bool(FTitleUnderline);
+  w.Int32(FTitleStyle.FontHeight);
+  w.Enum(FValueStyle.Align);
+  w.Enum(FTitleStyle.Align);
+  w.Bool(FTitleStyle.Bold);
+  w.Bool(FTitleStyle.Italic);
+  w.Bool(FTitleStyle.Underline);
   w.Bool(FShowTitle);
   w.Bool(FShowFooter);
   w.Enum(FDrawTable);
   w.Color(FFooterColor);
-  w.Color(FFooterFontColor);
-  w.Bool(FFooterBold);
-  w.Bool(FFooterUnderline);
-  w.Bool(FFooterItalic);
-  w.Enum(FFooterAlign);
+  w.Color(FFooterStyle.FontColor);
+  w.Bool(FFooterStyle.Bold);
+  w.Bool(FFooterStyle.Underline);
+  w.Bool(FFooterStyle.Italic);
+  w.Enum(FFooterStyle.Align);
   w.Int32(FFooterHeight);
-  w.Int32(FFooterFontHeight);
+  w.Int32(FFooterStyle.FontHeight);
   w.Enum(FFooterType);
   w.Wide(FTitle);
-  w.Narrow(FFontName);
-  w.Narrow(FTitleFontName);
-  w.Narrow(FFooterFontName);
+  w.Narrow(FValueStyle.FontName);
+  w.Narrow(FTitleStyle.FontName);
+  w.Narrow(FFooterStyle.FontName);
   w.Narrow(FFieldName);
   w.Narrow(FFormat);
 }
@@ -166,36 +145,36 @@ void TMVColumn::WriteRecord(TMVWriter& w) const {
 void TMVColumn::ReadRecord(TMVReader& r) {
   FColor = r.Color();
   FWidth = r.Length();
-  FBold = r.Bool();
-  FItalic = r.Bool();
-  FUnderline = r.Bool();
-  FFontHeight = r.Length();
-  FFontColor = r.Color();
+  FValueStyle.Bold = r.Bool();
+  FValueStyle.Italic = r.Bool();
+  FValueStyle.Underline = r.Bool();
+  FValueStyle.FontHeight = r.Length();
+  FValueStyle.FontColor = r.Color();
   FTitleColor = r.Color();
-  FTitleFontColor = r.Color();
+  FTitleStyle.FontColor = r.Color();
   FTitleHeight = r.Length();
-  FTitleFontHeight = r.Length();
-  FAlign = ReadFormat(r);
-  FTitleAlign = ReadFormat(r);
-  FTitleBold = r.Bool();
-  FTitleItalic = r.Bool();
-  FTitleUnderline = r.Bool();
+  FTitleStyle.FontHeight = r.Length();
+  FValueStyle.Align = ReadFormat(r);
+  FTitleStyle.Align = ReadFormat(r);
+  FTitleStyle.Bold = r.Bool();
+  FTitleStyle.Italic = r.Bool();
+  FTitleStyle.Underline = r.Bool();
   FShowTitle = r.Bool();
   FShowFooter = r.Bool();
-  FDrawTable = ReadEnum(r, TMVDrawTable::dtRows, TMVDrawTable::dtColumns);
+  FDrawTable = r.Enum(TMVDrawTable::dtRows, TMVDrawTable::dtColumns);
   FFooterColor = r.Color();
-  FFooterFontColor = r.Color();
-  FFooterBold = r.Bool();
-  FFooterUnderline = r.Bool();
-  FFooterItalic = r.Bool();
-  FFooterAlign = ReadFormat(r);
+  FFooterStyle.FontColor = r.Color();
+  FFooterStyle.Bold = r.Bool();
+  FFooterStyle.Underline = r.Bool();
+  FFooterStyle.Italic = r.Bool();
+  FFooterStyle.Align = ReadFormat(r);
   FFooterHeight = r.Length();
-  FFooterFontHeight = r.Length();
-  FFooterType = ReadEnum(r, TMVFooterType::ftCount, TMVFooterType::ftCount);
+  FFooterStyle.FontHeight = r.Length();
+  FFooterType = r.Enum(TMVFooterType::ftCount, TMVFooterType::ftCount);
   FTitle = r.Text();
-  FFontName = r.Narrow();
-  FTitleFontName = r.Narrow();
-  FFooterFontName = r.Narrow();
+  FValueStyle.FontName = r.Narrow();
+  FTitleStyle.FontName = r.Narrow();
+  FFooterStyle.FontName = r.Narrow();
   FFieldName = r.Narrow();
   FFormat = r.Narrow();
 }

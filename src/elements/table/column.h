@@ -17,10 +17,10 @@ class TMVTable;
 class TMVReader;
 class TMVWriter;
 
-// The font, colours and alignment of one kind of cell, as drawing needs them.
+// The font, colour and alignment of one kind of cell.
 struct TCellStyle {
-  QString FontName;
-  int32_t FontHeight = 0;
+  QString FontName = QStringLiteral("Arial");
+  int32_t FontHeight = 400;
   TColor FontColor = clBlack;
   bool Bold = false;
   bool Italic = false;
@@ -53,19 +53,19 @@ class TMVColumn {
   TColor Color() const { return FColor; }
   void SetColor(TColor value);
   void SetColorRaw(TColor value) { FColor = value; }
-  TColor FontColor() const { return FFontColor; }
+  TColor FontColor() const { return FValueStyle.FontColor; }
   void SetFontColor(TColor value);
   float FontHeight() const;
   void SetFontHeight(float value);
-  const QString& FontName() const { return FFontName; }
+  const QString& FontName() const { return FValueStyle.FontName; }
   void SetFontName(const QString& value);
-  TTextFormat Align() const { return FAlign; }
+  TTextFormat Align() const { return FValueStyle.Align; }
   void SetAlign(TTextFormat value);
-  bool Bold() const { return FBold; }
+  bool Bold() const { return FValueStyle.Bold; }
   void SetBold(bool value);
-  bool Italic() const { return FItalic; }
+  bool Italic() const { return FValueStyle.Italic; }
   void SetItalic(bool value);
-  bool Underline() const { return FUnderline; }
+  bool Underline() const { return FValueStyle.Underline; }
   void SetUnderline(bool value);
 
   bool ShowTitle() const { return FShowTitle; }
@@ -74,19 +74,19 @@ class TMVColumn {
   void SetTitle(const QString& value);
   TColor TitleColor() const { return FTitleColor; }
   void SetTitleColor(TColor value);
-  TColor TitleFontColor() const { return FTitleFontColor; }
+  TColor TitleFontColor() const { return FTitleStyle.FontColor; }
   void SetTitleFontColor(TColor value);
   float TitleFontHeight() const;
   void SetTitleFontHeight(float value);
-  const QString& TitleFontName() const { return FTitleFontName; }
+  const QString& TitleFontName() const { return FTitleStyle.FontName; }
   void SetTitleFontName(const QString& value);
-  TTextFormat TitleAlign() const { return FTitleAlign; }
+  TTextFormat TitleAlign() const { return FTitleStyle.Align; }
   void SetTitleAlign(TTextFormat value);
-  bool TitleBold() const { return FTitleBold; }
+  bool TitleBold() const { return FTitleStyle.Bold; }
   void SetTitleBold(bool value);
-  bool TitleItalic() const { return FTitleItalic; }
+  bool TitleItalic() const { return FTitleStyle.Italic; }
   void SetTitleItalic(bool value);
-  bool TitleUnderline() const { return FTitleUnderline; }
+  bool TitleUnderline() const { return FTitleStyle.Underline; }
   void SetTitleUnderline(bool value);
   float TitleHeight() const;
   void SetTitleHeight(float value);
@@ -98,27 +98,27 @@ class TMVColumn {
   void SetFooterType(TMVFooterType value);
   TColor FooterColor() const { return FFooterColor; }
   void SetFooterColor(TColor value);
-  TColor FooterFontColor() const { return FFooterFontColor; }
+  TColor FooterFontColor() const { return FFooterStyle.FontColor; }
   void SetFooterFontColor(TColor value);
   float FooterFontHeight() const;
   void SetFooterFontHeight(float value);
-  const QString& FooterFontName() const { return FFooterFontName; }
+  const QString& FooterFontName() const { return FFooterStyle.FontName; }
   void SetFooterFontName(const QString& value);
-  TTextFormat FooterAlign() const { return FFooterAlign; }
+  TTextFormat FooterAlign() const { return FFooterStyle.Align; }
   void SetFooterAlign(TTextFormat value);
-  bool FooterBold() const { return FFooterBold; }
+  bool FooterBold() const { return FFooterStyle.Bold; }
   void SetFooterBold(bool value);
-  bool FooterItalic() const { return FFooterItalic; }
+  bool FooterItalic() const { return FFooterStyle.Italic; }
   void SetFooterItalic(bool value);
-  bool FooterUnderline() const { return FFooterUnderline; }
+  bool FooterUnderline() const { return FFooterStyle.Underline; }
   void SetFooterUnderline(bool value);
   float FooterHeight() const;
   void SetFooterHeight(float value);
   int32_t FooterHeightRaw() const { return FFooterHeight; }
 
-  TCellStyle ValueStyle() const;
-  TCellStyle TitleStyle() const;
-  TCellStyle FooterStyle() const;
+  const TCellStyle& ValueStyle() const { return FValueStyle; }
+  const TCellStyle& TitleStyle() const { return FTitleStyle; }
+  const TCellStyle& FooterStyle() const { return FFooterStyle; }
 
   // Computed by the table: offset and length along it, 1/100 mm.
   int32_t PosT = 0;
@@ -152,35 +152,18 @@ class TMVColumn {
   QString FFieldName;
   QString FFormat;
   TColor FColor = clWhite;
-  TColor FFontColor = clBlack;
-  int32_t FFontHeight = 400;
+  // The value cells, the header caption and the footer summary.
+  TCellStyle FValueStyle;
+  TCellStyle FTitleStyle;
+  TCellStyle FFooterStyle;
   int32_t FWidth = 0;
-  QString FFontName = QStringLiteral("Arial");
-  TTextFormat FAlign = TTextFormat::tfLeft;
-  bool FBold = false;
-  bool FItalic = false;
-  bool FUnderline = false;
   bool FShowTitle = true;
-  TColor FTitleFontColor = clBlack;
   TColor FTitleColor = clWhite;
-  int32_t FTitleFontHeight = 400;
-  QString FTitleFontName = QStringLiteral("Arial");
   QString FTitle;
-  TTextFormat FTitleAlign = TTextFormat::tfLeft;
-  bool FTitleBold = false;
-  bool FTitleItalic = false;
-  bool FTitleUnderline = false;
   int32_t FTitleHeight = 800;
   bool FShowFooter = false;
   int32_t FFooterHeight = 800;
   TColor FFooterColor = clWhite;
-  TColor FFooterFontColor = clBlack;
-  int32_t FFooterFontHeight = 400;
-  QString FFooterFontName = QStringLiteral("Arial");
-  bool FFooterBold = false;
-  bool FFooterItalic = false;
-  bool FFooterUnderline = false;
-  TTextFormat FFooterAlign = TTextFormat::tfLeft;
   TMVFooterType FFooterType = TMVFooterType::ftCount;
   TMVFieldKind FFieldKind = TMVFieldKind::fkFloat;
   TMVDrawTable FDrawTable = TMVDrawTable::dtColumns;

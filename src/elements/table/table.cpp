@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "elements/common_properties.h"
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/enum_names.h"
 #include "model/label_stream.h"
 #include "model/mv_error.h"
-#include "surface/arith.h"
 
 namespace {
 // More rows than this are no table a label can print; the grid stops there.
@@ -172,12 +171,7 @@ void TMVTable::Recalc() {
 
 template <class T>
 void TMVTable::SetTitleField(T TTableTitle::*field, const T& value, const char* propName) {
-  if (TableTitle.*field == value) return;
-  RecordUndo();
-  TableTitle.*field = value;
-  CalcRows();
-  Repaint(propName);
-  Modified();
+  if (Change(TableTitle.*field, value, propName)) CalcRows();
 }
 
 void TMVTable::SetTitleText(const QString& value) { SetTitleField(&TTableTitle::Text, value, "TitleText"); }
@@ -209,12 +203,8 @@ void TMVTable::SetRowHeight(float value) {
 }
 
 void TMVTable::SetDrawTable(TMVDrawTable value) {
-  if (value > TMVDrawTable::dtRows || value == FDrawTable) return;
-  RecordUndo();
-  FDrawTable = value;
+  if (value > TMVDrawTable::dtRows || !Change(FDrawTable, value, "")) return;
   for (const auto& c : Columns) c->SetDrawTableRaw(value);
-  Repaint("");
-  Modified();
 }
 
 // The columns take the colour in the same undo step.
@@ -281,9 +271,7 @@ void TMVTable::WriteRecord(TMVWriter& w) const {
 void TMVTable::ReadRecord(TMVReader& r) {
   TMVBaseEx2D::ReadRecord(r);
   FGridColor = r.Color();
-  const uint8_t grid = r.Byte();
-  FGridStyle =
-      grid <= static_cast<uint8_t>(TMVGridStyle::gsBoth) ? static_cast<TMVGridStyle>(grid) : TMVGridStyle::gsBoth;
+  FGridStyle = r.Enum(TMVGridStyle::gsBoth, TMVGridStyle::gsBoth);
   FFixedHeight = r.Bool();
   FRowHeight = std::max(1, r.Length());
   TableTitle.Visible = r.Bool();
@@ -294,9 +282,7 @@ void TMVTable::ReadRecord(TMVReader& r) {
   TableTitle.Height = r.Length();
   TableTitle.BackColor = r.Color();
   TableTitle.FontColor = r.Color();
-  const uint8_t alignment = r.Byte();
-  TableTitle.Alignment = alignment <= static_cast<uint8_t>(TTextFormat::tfJustify) ? static_cast<TTextFormat>(alignment)
-                                                                                   : TTextFormat::tfCenter;
+  TableTitle.Alignment = r.Enum(TTextFormat::tfJustify, TTextFormat::tfCenter);
   FDrawTable = r.Byte() == 1 ? TMVDrawTable::dtRows : TMVDrawTable::dtColumns;
   TableTitle.Text = r.Text();
   TableTitle.FontName = r.Text();

@@ -7,6 +7,7 @@
 #include "model/binding/record_cursor.h"
 #include "model/custom_lab.h"
 #include "model/label_stream.h"
+#include "model/outline.h"
 #include "surface/surface.h"
 
 namespace {
@@ -94,9 +95,7 @@ void TMVTable::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFil
       for (int k = 0; start < H && k < kMaxBands; ++k, start += FRowHeight)
         f.Fill(surface, f.Band(0, start, W, std::min(start + FRowHeight, H)), k % 2 == 0 ? FRowColor : FBackColor);
     }
-    surface.SetPen({FColor, FPenWidth, FPenWidth == 0 ? TPenStyle::psClear : TPenStyle::psInsideFrame});
-    surface.SetBrush({clWhite, TBrushStyle::bsClear});
-    surface.Rectangle(RectFromPoints(FP1 + po, FP2 + po));
+    DrawOutline(surface, RectFromPoints(FP1 + po, FP2 + po), {.Color = FColor, .Width = FPenWidth, .FarEdges = false});
   }
 
   if (TableTitle.Visible) {

@@ -38,7 +38,7 @@ TEST(DataMatrixCodewords, AsciiAndBase256Encodation) {
       {__LINE__, "", {}},
   };
   for (const auto& c : cases) {
-    const TDMCodewords got = DMMakeCodewords(c.Text);
+    const TECC200Codewords got = DMMakeCodewords(c.Text);
     EXPECT_TRUE(got.Error.empty()) << "line " << c.Line;
     EXPECT_EQ(got.Codewords, c.Codewords) << "line " << c.Line;
   }
@@ -46,7 +46,7 @@ TEST(DataMatrixCodewords, AsciiAndBase256Encodation) {
 
 TEST(DataMatrixCodewords, Base256LengthTakesTwoCodewordsFrom250Bytes) {
   for (const int n : {249, 250, 1555}) {
-    const TDMCodewords got = DMMakeCodewords(std::string(n, '\xFF'));
+    const TECC200Codewords got = DMMakeCodewords(std::string(n, '\xFF'));
     ASSERT_TRUE(got.Error.empty()) << n;
     const int lengthBytes = n < 250 ? 1 : 2;
     ASSERT_EQ(got.Codewords.size(), static_cast<size_t>(1 + lengthBytes + n)) << n;
@@ -69,10 +69,10 @@ TEST(DataMatrixCodewords, PadsAreRandomisedAfterTheFirst) {
 }
 
 TEST(DataMatrixCodewords, WorkedExampleSizes) {
-  const TDMMatrix digits = EncodeDataMatrix("1234");
+  const TECC200Matrix digits = EncodeDataMatrix("1234");
   EXPECT_EQ(digits.Rows, 10);
   EXPECT_EQ(digits.Cols, 10);
-  const TDMMatrix text = EncodeDataMatrix("DataMatrixCode");
+  const TECC200Matrix text = EncodeDataMatrix("DataMatrixCode");
   EXPECT_EQ(text.Rows, 18);
   EXPECT_EQ(text.Cols, 18);
 }
@@ -97,7 +97,7 @@ TEST(DataMatrixCodewords, DataThatFitsNoSizeIsRefused) {
       {__LINE__, "abcdef", ecc200_8x18, ecc200_Square, "NearestSize Error"},
   };
   for (const auto& c : cases) {
-    const TDMMatrix m = EncodeDataMatrix(c.Text, c.Size, c.Shape);
+    const TECC200Matrix m = EncodeDataMatrix(c.Text, c.Size, c.Shape);
     EXPECT_FALSE(m.Valid()) << "line " << c.Line;
     EXPECT_EQ(m.Error, c.Error) << "line " << c.Line;
     EXPECT_TRUE(m.Cells.empty()) << "line " << c.Line;
@@ -105,7 +105,7 @@ TEST(DataMatrixCodewords, DataThatFitsNoSizeIsRefused) {
 }
 
 TEST(DataMatrixCodewords, UnknownSizeAndShapeBytesAreReadAsAutomaticSquare) {
-  const TDMMatrix m = EncodeDataMatrix("1234", static_cast<TECC200Size>(200), static_cast<TECC200Shape>(7));
+  const TECC200Matrix m = EncodeDataMatrix("1234", static_cast<TECC200Size>(200), static_cast<TECC200Shape>(7));
   ASSERT_TRUE(m.Valid());
   EXPECT_EQ(m.Rows, 10);
   EXPECT_EQ(m.Cols, 10);

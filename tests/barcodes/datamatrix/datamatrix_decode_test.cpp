@@ -11,7 +11,7 @@ std::string Bytes(const TDecoded& d) { return std::string(d.Bytes.begin(), d.Byt
 // Encodes, reads back with zxing-cpp and compares the bytes; prints the
 // matrix when the reader disagrees.
 void ExpectRoundTrip(const std::string& text, TECC200Size size, TECC200Shape shape, const std::string& where) {
-  const TDMMatrix m = EncodeDataMatrix(text, size, shape);
+  const TECC200Matrix m = EncodeDataMatrix(text, size, shape);
   ASSERT_TRUE(m.Valid()) << where << ": " << m.Error;
   const TDecoded d = DecodeDM(m);
   EXPECT_TRUE(d.Ok && Bytes(d) == text) << where << "\n" << MatrixText(m);
@@ -55,7 +55,7 @@ TEST(DataMatrixDecode, EncodationsReadBack) {
   };
   for (const auto& c : cases) {
     const std::string where = "line " + std::to_string(c.Line);
-    const TDMMatrix m = EncodeDataMatrix(c.Text, ecc200_Autosize, c.Shape);
+    const TECC200Matrix m = EncodeDataMatrix(c.Text, ecc200_Autosize, c.Shape);
     ASSERT_TRUE(m.Valid()) << where << ": " << m.Error;
     EXPECT_EQ(m.Rows, c.Rows) << where;
     EXPECT_EQ(m.Cols, c.Cols) << where;
@@ -73,7 +73,7 @@ TEST(DataMatrixDecode, EverySizeFullToCapacity) {
     for (int i = 0; i < a.DataCodewords; ++i) text += "Data matrix, ECC 200 size test!"[i % 31];
     const std::string where = std::to_string(a.Rows) + " x " + std::to_string(a.Cols);
     const TECC200Shape shape = s < ecc200_8x18 ? ecc200_Square : ecc200_Rectangle;
-    const TDMMatrix m = EncodeDataMatrix(text, ecc200_Autosize, shape);
+    const TECC200Matrix m = EncodeDataMatrix(text, ecc200_Autosize, shape);
     ASSERT_TRUE(m.Valid()) << where << ": " << m.Error;
     EXPECT_EQ(m.Rows, a.Rows) << where;
     EXPECT_EQ(m.Cols, a.Cols) << where;
@@ -84,7 +84,7 @@ TEST(DataMatrixDecode, EverySizeFullToCapacity) {
 }
 
 TEST(DataMatrixDecode, FinderAndTimingPatterns) {
-  const TDMMatrix m = EncodeDataMatrix("x", ecc200_36x36);
+  const TECC200Matrix m = EncodeDataMatrix("x", ecc200_36x36);
   ASSERT_TRUE(m.Valid());
   // Two regions of 16 x 16 each way: every region has a solid left and
   // bottom edge and alternating top and right edges.

@@ -8,7 +8,7 @@
 #include "barcodes/support/zxing_decode.h"
 
 // The symbol drawn with a four-module quiet zone and read by zxing-cpp.
-TDecoded DecodeDM(const TDMMatrix& m);
+TDecoded DecodeDM(const TECC200Matrix& m);
 // The matrix as text, one line per row, '#' dark and '.' light, to print
 // when a symbol is not read back.
-std::string MatrixText(const TDMMatrix& m);
+std::string MatrixText(const TECC200Matrix& m);

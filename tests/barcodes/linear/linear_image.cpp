@@ -2,7 +2,7 @@
 
 #include <ZXing/ReadBarcode.h>
 
-#include "surface/arith.h"
+#include "common/arith.h"
 
 namespace {
 int ToPixel(int32_t units, int unitsPerPixel) { return MulDiv(units, 1, unitsPerPixel); }

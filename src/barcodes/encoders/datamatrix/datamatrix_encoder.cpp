@@ -6,9 +6,9 @@
 #include "barcodes/encoders/datamatrix/padding.h"
 #include "barcodes/encoders/datamatrix/utah_placement.h"
 
-TDMMatrix EncodeDataMatrix(std::string_view text, TECC200Size size, TECC200Shape shape) {
-  TDMMatrix result;
-  TDMCodewords encoded = DMMakeCodewords(text);
+TECC200Matrix EncodeDataMatrix(std::string_view text, TECC200Size size, TECC200Shape shape) {
+  TECC200Matrix result;
+  TECC200Codewords encoded = DMMakeCodewords(text);
   if (!encoded.Error.empty()) {
     result.Error = std::move(encoded.Error);
     return result;

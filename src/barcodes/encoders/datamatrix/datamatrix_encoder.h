@@ -10,7 +10,7 @@
 #include "barcodes/encoders/datamatrix/symbol_sizes.h"
 
 // An encoded symbol, or the reason the text has none.
-struct TDMMatrix {
+struct TECC200Matrix {
   int Rows = 0;
   int Cols = 0;
   std::vector<uint8_t> Cells;  // Rows x Cols, row by row, 1 = dark
@@ -23,5 +23,5 @@ struct TDMMatrix {
 
 // With ecc200_Autosize the smallest symbol of the shape that holds the
 // data; any other size is used as given, the shape then does not matter.
-TDMMatrix EncodeDataMatrix(std::string_view text, TECC200Size size = ecc200_Autosize,
-                           TECC200Shape shape = ecc200_Square);
+TECC200Matrix EncodeDataMatrix(std::string_view text, TECC200Size size = ecc200_Autosize,
+                               TECC200Shape shape = ecc200_Square);

@@ -12,9 +12,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the Base 256 field starting at pos: the bytes the look-ahead test
 // keeps in Base 256. The test already chose Base 256 for the first byte.
-size_t Base256FieldLength(const TDMLookAhead& lookAhead, std::string_view text, size_t pos) {
+size_t Base256FieldLength(const TECC200LookAhead& lookAhead, std::string_view text, size_t pos) {
   size_t end = pos + 1;
-  while (end < text.size() && lookAhead.Mode(end, TDMMode::dmBase256) == TDMMode::dmBase256) ++end;
+  while (end < text.size() && lookAhead.Mode(end, TECC200Mode::dmBase256) == TECC200Mode::dmBase256) ++end;
   return end - pos;
 }
 
@@ -31,15 +31,15 @@ void AppendBase256(std::vector<uint8_t>& out, std::string_view field) {
 }
 }  // namespace
 
-TDMCodewords DMMakeCodewords(std::string_view text) {
-  TDMCodewords result;
+TECC200Codewords DMMakeCodewords(std::string_view text) {
+  TECC200Codewords result;
   // Every codeword carries at most two bytes, so longer text cannot fit and
   // is refused before the look-ahead indexes it.
   if (text.size() > 2 * static_cast<size_t>(kECC200MaxDataCodewords)) {
     result.Error = "MakeCodeword Error";
     return result;
   }
-  const TDMLookAhead lookAhead(text);
+  const TECC200LookAhead lookAhead(text);
   std::vector<uint8_t>& out = result.Codewords;
   out.reserve(text.size() + 4);
   size_t i = 0;
@@ -49,7 +49,7 @@ TDMCodewords DMMakeCodewords(std::string_view text) {
     if (i + 1 < text.size() && IsDigit(text[i]) && IsDigit(text[i + 1])) {
       out.push_back(static_cast<uint8_t>(kDigitPairBase + (b - '0') * 10 + (text[i + 1] - '0')));
       i += 2;
-    } else if (lookAhead.Mode(i, TDMMode::dmAscii) == TDMMode::dmBase256) {
+    } else if (lookAhead.Mode(i, TECC200Mode::dmAscii) == TECC200Mode::dmBase256) {
       const size_t n = Base256FieldLength(lookAhead, text, i);
       if (n > kDMMaxBase256Field) {
         result.Error = "Base256_Encode Error";

@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-struct TDMCodewords {
+struct TECC200Codewords {
   std::vector<uint8_t> Codewords;
   std::string Error;  // empty when the text could be encoded
 };
 
 inline constexpr int kDMMaxBase256Field = 1555;
 
-TDMCodewords DMMakeCodewords(std::string_view text);
+TECC200Codewords DMMakeCodewords(std::string_view text);
 
 // The 255-state randomising of a Base 256 codeword at stream position
 // (counted from 1).

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 namespace {
-using TCosts = TDMLookAhead::TCosts;
-using TGaps = TDMLookAhead::TGaps;
+using TCosts = TECC200LookAhead::TCosts;
+using TGaps = TECC200LookAhead::TGaps;
 
 // Costs are counted in twelfths of a codeword so that the halves, thirds and
 // quarters of the estimate add up exactly.
@@ -83,7 +83,7 @@ bool Base256Wins(const TGaps& gap, const TGaps& limit) {
 }
 }  // namespace
 
-TDMLookAhead::TDMLookAhead(std::string_view data) : FPrefix(data.size() + 1) {
+TECC200LookAhead::TECC200LookAhead(std::string_view data) : FPrefix(data.size() + 1) {
   for (size_t i = 0; i < data.size(); ++i) {
     const TCosts& add = kByteCosts[static_cast<uint8_t>(data[i])];
     for (size_t m = 0; m < add.size(); ++m) FPrefix[i + 1][m] = FPrefix[i][m] + add[m];
@@ -97,8 +97,8 @@ TDMLookAhead::TDMLookAhead(std::string_view data) : FPrefix(data.size() + 1) {
   }
 }
 
-TDMMode TDMLookAhead::Mode(size_t pos, TDMMode current) const {
-  const TCosts& start = current == TDMMode::dmAscii ? kStartInAscii : kStartInBase256;
+TECC200Mode TECC200LookAhead::Mode(size_t pos, TECC200Mode current) const {
+  const TCosts& start = current == TECC200Mode::dmAscii ? kStartInAscii : kStartInBase256;
   const size_t end = FPrefix.size() - 1;
   // A comparison X + margin <= Y over the bytes pos .. k - 1 holds when the
   // prefix gap at k is at most the limit.
@@ -120,8 +120,8 @@ TDMMode TDMLookAhead::Mode(size_t pos, TDMMode current) const {
       }
     }
     const TGaps gap = Gaps(FPrefix[k]);
-    if (AsciiWins(gap, limit)) return TDMMode::dmAscii;
-    if (Base256Wins(gap, limit)) return TDMMode::dmBase256;
+    if (AsciiWins(gap, limit)) return TECC200Mode::dmAscii;
+    if (Base256Wins(gap, limit)) return TECC200Mode::dmBase256;
     ++k;
   }
   // At the end of the data only whole codewords count; Base 256 must then
@@ -130,5 +130,5 @@ TDMMode TDMLookAhead::Mode(size_t pos, TDMMode current) const {
   for (size_t m = 0; m < c.size(); ++m) c[m] = start[m] + FPrefix[end][m] - FPrefix[pos][m];
   for (int& v : c) v = (v + kWhole - 1) / kWhole;
   const bool base256Cheapest = std::all_of(c.begin(), c.begin() + kBase256, [&](int v) { return c[kBase256] < v; });
-  return base256Cheapest ? TDMMode::dmBase256 : TDMMode::dmAscii;
+  return base256Cheapest ? TECC200Mode::dmBase256 : TECC200Mode::dmAscii;
 }

@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-enum class TDMMode { dmAscii, dmBase256 };
+enum class TECC200Mode { dmAscii, dmBase256 };
 
-class TDMLookAhead {
+class TECC200LookAhead {
  public:
-  explicit TDMLookAhead(std::string_view data);
+  explicit TECC200LookAhead(std::string_view data);
 
   // The mode for the byte at pos, given the mode the encoder is in.
-  TDMMode Mode(size_t pos, TDMMode current) const;
+  TECC200Mode Mode(size_t pos, TECC200Mode current) const;
 
   // Estimated cost of the data in ASCII, C40, Text, X12, EDIFACT and Base
   // 256, in twelfths of a codeword.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "surface/arith.h"
+#include "common/arith.h"
 
 namespace {
 bool MeasuredInModules(TMVBar codeType) {
@@ -24,11 +24,6 @@ bool MeasuredInModules(TMVBar codeType) {
     default:
       return false;
   }
-}
-
-int32_t Saturate(int64_t v) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
 

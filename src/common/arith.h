@@ -1,12 +1,15 @@
 #pragma once
 
-// Integer arithmetic shared by drawing, geometry and printing.
+// Integer arithmetic shared by drawing, geometry, printing and the encoders;
+// it depends on nothing, so every layer may use it.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 // a * b / c with a 64-bit intermediate, rounded to nearest (halves away from
-// zero); c == 0 yields -1 as the platform call did.
+// zero); c == 0 yields -1 instead of dividing by zero.
 constexpr int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
   if (c == 0) return -1;
   int64_t num = static_cast<int64_t>(a) * b;
@@ -25,6 +28,12 @@ constexpr int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
 inline int32_t RoundHalfUp(double x) {
   const double t = std::trunc(x);
   return static_cast<int32_t>(t) + ((x - t) >= 0.5 ? 1 : 0);
+}
+
+// v clamped to the 32-bit range.
+constexpr int32_t Saturate(int64_t v) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // "Rounded" without qualification in the label model: halves to even.
