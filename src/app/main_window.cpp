@@ -13,10 +13,12 @@
 #include "app/dialog_front_end.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
+#include "app/float_limits.h"
 #include "app/status_panels.h"
 #include "app/tool_commands.h"
 #include "app/zoom_commands.h"
 #include "editor/custom_editor.h"
+#include "editor/inspector.h"
 #include "model/custom_lab.h"
 #include "platform/version.h"
 
@@ -45,6 +47,7 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   FEditor->Rulers().SetSize(kRulerSize);
   FEditor->Rulers().SetStyle(TMVRulerStyle::rsStyle02);
   FSplitter->addWidget(FEditor);
+  CreateInspector();
   setCentralWidget(FSplitter);
 
   FStatus = std::make_unique<TStatusPanels>(statusBar());
@@ -94,6 +97,8 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
 TFMain::~TFMain() {
   // The rulers' size display is kept in the options.
   TMVProgramOptions& options = Environment().Options();
+  options.InspectWidth = FInspector->width();
+  options.InspectSplit = FInspector->SplitPos();
   options.ShowObjectSize = FEditor->Rulers().ShowSize();
   options.ShowObjectColor = FEditor->Rulers().SizeColor();
   const qsizetype known = FSession->Errors().size();
@@ -103,8 +108,34 @@ TFMain::~TFMain() {
   FLab->SetEditor(nullptr);
 }
 
+void TFMain::CreateInspector() {
+  FInspector = new TMVInspector(FSplitter);
+  FInspector->setObjectName(QStringLiteral("MVInspector"));
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(12);
+  FInspector->setFont(font);
+  FInspector->SetNamesColor(7293440);
+  FInspector->SetValuesColor(138);
+  FInspector->SetDropDownOnSelect(true);
+  FInspector->SetInspectMode(TMVInspectMode::imClick);
+  FInspector->OnFloatEdit = [](TMVCustomInspector*, const QString& name, double& increment, double& minValue,
+                               double& maxValue) { InspectorFloatLimits(name, increment, minValue, maxValue); };
+  for (const char* name : {"ID", "Margin", "EleAlign"}) FInspector->AddExcludePropety(QLatin1String(name));
+  FInspector->SetIniTranslate(FLab->IniTranslate);
+  FSplitter->addWidget(FInspector);
+  FSplitter->setStretchFactor(0, 1);
+  FSplitter->setStretchFactor(1, 0);
+  FEditor->SetInspector(FInspector);
+  FEditor->OnSelectChange = [this](TMVCustomEditor*) { FInspector->Inspect(); };
+  FInspector->Inspect();
+}
+
 void TFMain::ApplyOptions() {
   const TMVProgramOptions& options = Environment().Options();
+  // The inspector keeps the width and split the user left it with.
+  FSplitter->setSizes({std::max(1, width() - options.InspectWidth), options.InspectWidth});
+  FInspector->resize(options.InspectWidth, FInspector->height());
+  FInspector->SetSplitPos(options.InspectSplit);
   FEditor->Rulers().SetShowSize(options.ShowObjectSize);
   FEditor->Rulers().SetSizeColor(options.ShowObjectColor);
 }

@@ -19,6 +19,7 @@ class TEditCommands;
 class TFileCommands;
 class TMVCustomLab;
 class TMVEditor;
+class TMVInspector;
 class TStatusPanels;
 class TToolCommands;
 class TZoomCommands;
@@ -36,6 +37,7 @@ class TFMain : public QMainWindow {
 
   TMVCustomLab& MVLab() { return *FLab; }
   TMVEditor& MVEditor() { return *FEditor; }
+  TMVInspector& MVInspector() { return *FInspector; }
   TMVSession& Session() { return *FSession; }
   TMVEnvironment& Environment() { return FSession->Environment(); }
   TMVFrontEnd& FrontEnd() { return *FFrontEnd; }
@@ -56,12 +58,14 @@ class TFMain : public QMainWindow {
  private:
   void ShowStartupProblems();
   void ApplyOptions();
+  void CreateInspector();
 
   std::unique_ptr<TMVFrontEnd> FFrontEnd;
   std::unique_ptr<TMVCustomLab> FLab;
   std::unique_ptr<TMVSession> FSession;
   std::unique_ptr<TStatusPanels> FStatus;
   TMVEditor* FEditor = nullptr;
+  TMVInspector* FInspector = nullptr;
   QSplitter* FSplitter = nullptr;
   TFileCommands* FFileCommands = nullptr;
   TZoomCommands* FZoomCommands = nullptr;

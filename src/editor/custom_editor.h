@@ -6,9 +6,11 @@
 
 #include <QByteArray>
 #include <QFrame>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
+#include "editor/base_inspector.h"
 #include "editor/editor_types.h"
 #include "editor/grid.h"
 #include "editor/marker_images.h"
@@ -49,6 +51,14 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   int DPIX() const { return FDPIX; }
   int DPIY() const { return FDPIY; }
   void SetScreenResolution(int dpiX, int dpiY);
+
+  // The property inspector showing the selection; not owned, forgotten
+  // when it is destroyed.
+  TMVBaseInspector* Inspector() const { return FInspector; }
+  void SetInspector(TMVBaseInspector* inspector) {
+    FInspector = inspector;
+    if (inspector) inspector->SetEditor(this);
+  }
 
   // Published properties.
   void SetShowMarks(bool value);
@@ -270,6 +280,7 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   void GuideDragEnds();
 
   TMVCustomLab* FLab = nullptr;
+  QPointer<TMVBaseInspector> FInspector;
   bool FDraw = true;
   double F = 1.0;
   int FDPIX;

@@ -27,7 +27,7 @@ void TMVCustomEditor::Paint() {
   if (FDraw) FBackLab->update();
 }
 
-void TMVCustomEditor::RequestRepaint(TMVRepaintKind kind, bool, const QString&) {
+void TMVCustomEditor::RequestRepaint(TMVRepaintKind kind, bool, const QString& propName) {
   // Every request repaints at the next frame, which also refreshes the canvas
   // bitmap that the bitmap kinds ask for.
   switch (kind) {
@@ -51,15 +51,18 @@ void TMVCustomEditor::RequestRepaint(TMVRepaintKind kind, bool, const QString&) 
       MarkLayers(true, true);
       break;
   }
+  // The inspector follows values changed on the canvas and by commands.
+  if (FDraw && FInspector && !propName.isEmpty()) FInspector->RefreshProperty(propName);
 }
 
-void TMVCustomEditor::UpdateEditor(bool) {
+void TMVCustomEditor::UpdateEditor(bool inspect) {
   Paint();
   ComposeFrame();
   SyncRulerUnits();
   // The drag mode and handles belong to the selection; a drag keeps its own.
   if (!FBackLab->Drag) ChooseDragMode();
   ShowSelectionOnRulers();
+  if (inspect && FInspector) FInspector->Inspect();
 }
 
 void TMVCustomEditor::ComposeFrame() {

@@ -50,8 +50,9 @@ void TFPropEditor::Build() {
   TMVCustomLab* lab = FEditor.Marvik();
   const double step = lab && lab->Units() == TMVUnits::unMM ? 0.5 : 0.1;
   auto floatEdit = [&](double maximum, const char* name) {
-    auto* edit = new TFloatEdit(maximum, this);
-    edit->setSingleStep(step);
+    auto* edit = new TMvSpinEditFloat(this);
+    edit->SetMaxValue(maximum);
+    edit->SetIncrement(step);
     edit->setObjectName(QLatin1String(name));
     return edit;
   };
@@ -134,20 +135,20 @@ void TFPropEditor::Build() {
   TMVRulers& rulers = FEditor.Rulers();
   if (lab) {
     TMVBackSurf& back = lab->BackSurf();
-    connect(FAlignLeft, &QDoubleSpinBox::valueChanged, this,
-            [this, &back](double v) { Apply([&] { back.SetAlignX(static_cast<float>(v)); }); });
-    connect(FAlignTop, &QDoubleSpinBox::valueChanged, this,
-            [this, &back](double v) { Apply([&] { back.SetAlignY(static_cast<float>(v)); }); });
+    connect(FAlignLeft, &TMvSpinEditFloat::Changed, this,
+            [this, &back] { Apply([&] { back.SetAlignX(static_cast<float>(FAlignLeft->ClampedValue())); }); });
+    connect(FAlignTop, &TMvSpinEditFloat::Changed, this,
+            [this, &back] { Apply([&] { back.SetAlignY(static_cast<float>(FAlignTop->ClampedValue())); }); });
     connect(FAlignColor, &TColorSwatch::Chosen, this,
             [this, &back](TColor c) { Apply([&] { back.SetAlignColor(c); }); });
     connect(FShowLines, &QCheckBox::toggled, this, [this, &back](bool on) { Apply([&] { back.SetShowAlign(on); }); });
   }
   connect(FAdjustLines, &QCheckBox::toggled, this,
           [this, &rulers](bool on) { Apply([&] { rulers.SetAdjustAligns(on); }); });
-  connect(FGridX, &QDoubleSpinBox::valueChanged, this,
-          [this, &g](double v) { Apply([&] { g.SetIncX(static_cast<float>(v)); }); });
-  connect(FGridY, &QDoubleSpinBox::valueChanged, this,
-          [this, &g](double v) { Apply([&] { g.SetIncY(static_cast<float>(v)); }); });
+  connect(FGridX, &TMvSpinEditFloat::Changed, this,
+          [this, &g] { Apply([&] { g.SetIncX(static_cast<float>(FGridX->ClampedValue())); }); });
+  connect(FGridY, &TMvSpinEditFloat::Changed, this,
+          [this, &g] { Apply([&] { g.SetIncY(static_cast<float>(FGridY->ClampedValue())); }); });
   connect(FGridColor, &TColorSwatch::Chosen, this, [this, &g](TColor c) { Apply([&] { g.SetColor(c); }); });
   connect(FShowGrid, &QCheckBox::toggled, this, [this, &g](bool on) { Apply([&] { g.SetShow(on); }); });
   connect(FSnapGrid, &QCheckBox::toggled, this,
@@ -162,13 +163,13 @@ void TFPropEditor::Build() {
 
 void TFPropEditor::Fill() {
   FFilling = true;
-  FAlignLeft->setValue(FSaved.AlignX);
-  FAlignTop->setValue(FSaved.AlignY);
+  FAlignLeft->SetValue(FSaved.AlignX);
+  FAlignTop->SetValue(FSaved.AlignY);
   FAlignColor->SetValue(FSaved.AlignColor);
   FShowLines->setChecked(FSaved.ShowAlign);
   FAdjustLines->setChecked(FSaved.AdjustAligns);
-  FGridX->setValue(FEditor.Grid().IncX());
-  FGridY->setValue(FEditor.Grid().IncY());
+  FGridX->SetValue(FEditor.Grid().IncX());
+  FGridY->SetValue(FEditor.Grid().IncY());
   FGridColor->SetValue(FSaved.GridColor);
   FShowGrid->setChecked(FSaved.GridShow);
   FSnapGrid->setChecked(FSaved.Snap == TMVSnap::snGrid);

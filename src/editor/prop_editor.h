@@ -14,7 +14,7 @@
 
 class QCheckBox;
 class QRadioButton;
-class TFloatEdit;
+class TMvSpinEditFloat;
 class TMVCustomEditor;
 
 class TFPropEditor : public QDialog {
@@ -59,13 +59,13 @@ class TFPropEditor : public QDialog {
   TMVLanguageFile FTexts;
   TSaved FSaved;
   bool FFilling = false;
-  TFloatEdit* FAlignLeft = nullptr;
-  TFloatEdit* FAlignTop = nullptr;
+  TMvSpinEditFloat* FAlignLeft = nullptr;
+  TMvSpinEditFloat* FAlignTop = nullptr;
   TColorSwatch* FAlignColor = nullptr;
   QCheckBox* FShowLines = nullptr;
   QCheckBox* FAdjustLines = nullptr;
-  TFloatEdit* FGridX = nullptr;
-  TFloatEdit* FGridY = nullptr;
+  TMvSpinEditFloat* FGridX = nullptr;
+  TMvSpinEditFloat* FGridY = nullptr;
   TColorSwatch* FGridColor = nullptr;
   QCheckBox* FShowGrid = nullptr;
   QCheckBox* FSnapGrid = nullptr;

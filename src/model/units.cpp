@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "model/label_stream.h"
+
 int32_t UnitsToInternal(TMVUnits units, double value) {
   // The factors are applied in two steps as the stored values always were,
   // so that results agree to the last unit.
@@ -11,6 +13,10 @@ int32_t UnitsToInternal(TMVUnits units, double value) {
     case TMVUnits::unINCH: v = v * 254 * 10; break;
     case TMVUnits::unCM: v = v * 100 * 10; break;
   }
+  // A value beyond what a label can hold ends where the loader ends it
+  // (NaN included) instead of overflowing the conversion.
+  if (!(v > -kMaxLength)) return -kMaxLength;
+  if (!(v < kMaxLength)) return kMaxLength;
   return static_cast<int32_t>(std::nearbyint(v));
 }
 

@@ -18,6 +18,7 @@
 #include "data/catalogue_schema.h"
 #include "data/sqlite_database.h"
 #include "editor/custom_editor.h"
+#include "editor/inspector.h"
 #include "elements/element_kinds.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
@@ -232,6 +233,25 @@ TEST_F(MainWindowTest, ClosingWritesTheOptionsThroughTheSession) {
   EXPECT_TRUE(ini.ReadBool(QStringLiteral("options"), QStringLiteral("showobjectsize"), false));
   EXPECT_EQ(ini.ReadInteger(QStringLiteral("options"), QStringLiteral("showobjectcolor"), 0), 0x123456);
   EXPECT_EQ(ini.ReadString(QStringLiteral("MRU"), QStringLiteral("0"), QString()), recent);
+}
+
+TEST_F(MainWindowTest, TheInspectorKeepsItsWidthAndSplitAndShowsTheSelection) {
+  const QString programIni = Window->Environment().Folders().ProgramIni;
+  TMVInspector& inspector = Window->MVInspector();
+  EXPECT_EQ(inspector.SplitPos(), 94);
+  TMVElement* rect = Add(Window->MVLab(), TMVEle::deRect, {{"X1", 3}});
+  Window->MVEditor().SetSelect(rect);
+  ASSERT_GT(inspector.Count(), 0);
+  EXPECT_EQ(inspector.Row(0).Name, QStringLiteral("X1"));  // "ID" is not shown
+  inspector.resize(260, inspector.height());
+  inspector.SetSplitPos(120);
+  Prompts->Answers = {TMVAnswer::anNo};
+  EXPECT_TRUE(Window->close());
+  Window.reset();
+  TIniFile ini;
+  ASSERT_TRUE(ini.Load(programIni));
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("options"), QStringLiteral("inspectwidth"), 0), 260);
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("options"), QStringLiteral("inspectsplit"), 0), 120);
 }
 
 TEST_F(MainWindowTest, ZoomAndUnitCommandsDriveEditorAndStatus) {

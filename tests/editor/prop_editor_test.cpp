@@ -23,10 +23,10 @@ class PropEditorTest : public EditorTest {
  protected:
   void ChangeEverything(TFPropEditor& dialog) {
     dialog.ChooseColor = [](TColor current, QWidget*) { return std::optional<TColor>(current ^ 0x00FF00); };
-    Control<TFloatEdit>(dialog, "AlignLeft")->setValue(12.5);
-    Control<TFloatEdit>(dialog, "AlignTop")->setValue(7);
-    Control<TFloatEdit>(dialog, "GridX")->setValue(5);
-    Control<TFloatEdit>(dialog, "GridY")->setValue(2.5);
+    Control<TMvSpinEditFloat>(dialog, "AlignLeft")->SetValue(12.5);
+    Control<TMvSpinEditFloat>(dialog, "AlignTop")->SetValue(7);
+    Control<TMvSpinEditFloat>(dialog, "GridX")->SetValue(5);
+    Control<TMvSpinEditFloat>(dialog, "GridY")->SetValue(2.5);
     for (const char* swatch : {"AlignColor", "GridColor", "SelColor", "SizeColor"})
       QTest::mouseClick(Control<TColorSwatch>(dialog, swatch), Qt::LeftButton);
     // Clicked on their indicators.
@@ -75,8 +75,8 @@ TEST_F(PropEditorTest, ControlsActAtOnceAndCancelRestoresEverything) {
 TEST_F(PropEditorTest, OkKeepsTheChangesAndFieldsStepByTheUnit) {
   Lab.SetUnits(TMVUnits::unCM);
   TFPropEditor dialog(Editor);
-  EXPECT_DOUBLE_EQ(Control<TFloatEdit>(dialog, "GridX")->singleStep(), 0.1);
-  EXPECT_EQ(Control<TFloatEdit>(dialog, "GridX")->decimals(), 2);
+  EXPECT_DOUBLE_EQ(Control<TMvSpinEditFloat>(dialog, "GridX")->Increment(), 0.1);
+  EXPECT_EQ(Control<TMvSpinEditFloat>(dialog, "GridX")->Digits(), 2);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Editor Properties"));
   dialog.show();
   ChangeEverything(dialog);

@@ -277,3 +277,16 @@ TEST_F(TableTest, RecordFieldByFieldRoundTripAndUndo) {
   lab.Redo();
   EXPECT_EQ(Widths(), (std::vector<int32_t>{60, 40}));
 }
+
+TEST_F(TableTest, RowsAreAtLeastAHundredthOfAMillimetreAndTitlesChangeByCase) {
+  for (const float height : {0.0f, -3.0f}) {
+    table->SetRowHeight(height);
+    EXPECT_FLOAT_EQ(table->RowHeight(), 0.01f) << height;
+  }
+  TMVColumn* column = Add();
+  column->SetTitle(QStringLiteral("abc"));
+  lab.ClearUndoRedo();
+  column->SetTitle(QStringLiteral("ABC"));
+  EXPECT_EQ(column->Title(), QStringLiteral("ABC"));
+  EXPECT_EQ(lab.UndoCount(), 1);
+}

@@ -27,6 +27,22 @@ TEST(Units, ConversionsRoundHalvesToEvenAndReadBack) {
   }
 }
 
+TEST(Units, ValuesBeyondALabelStopAtOneHundredMetres) {
+  struct Case {
+    int line;
+    TMVUnits units;
+    double value;
+    int32_t internal;
+  };
+  const Case cases[] = {
+      {__LINE__, TMVUnits::unMM, 1e12, 10'000'000},
+      {__LINE__, TMVUnits::unINCH, -1e9, -10'000'000},
+      {__LINE__, TMVUnits::unCM, 1e300 * 1e300, 10'000'000},  // infinity
+      {__LINE__, TMVUnits::unMM, 99'999.99, 9'999'999},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UnitsToInternal(c.units, c.value), c.internal) << "line " << c.line;
+}
+
 TEST(Measure, SettersConvertAndClamp) {
   TMVCustomLab lab;
   TMVMeasure& m = lab.Measure();

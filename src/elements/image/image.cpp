@@ -58,11 +58,13 @@ void TMVImage::SetFileImage(const QString& value) {
   Modified();
 }
 
+QString TMVImage::PictureFilter(bool onlyBitmap) { return onlyBitmap ? kBitmapsOnly : kAllPictures; }
+
 bool TMVImage::ChoosePicture() {
   TMVFrontEnd* frontEnd = FOwner->FrontEnd();
   if (!frontEnd) return false;
   const QString fileName =
-      frontEnd->ChooseFile(TMVFileChoice::fcOpen, FOwner->ImagesDir, FOwner->OnlyBitmap ? kBitmapsOnly : kAllPictures);
+      frontEnd->ChooseFile(TMVFileChoice::fcOpen, FOwner->ImagesDir, PictureFilter(FOwner->OnlyBitmap));
   if (fileName.isEmpty()) return false;
   SetFileImage(fileName);
   return true;

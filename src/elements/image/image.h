@@ -39,6 +39,8 @@ class TMVImage : public TMVData {
   // for documents that embed their pictures) and sets it; false when the
   // user cancelled or there is no front end.
   bool ChoosePicture();
+  // The file types the picture dialog offers.
+  static QString PictureFilter(bool onlyBitmap);
 
   // State, for the editor and tests.
   bool Valid() const { return FValid; }

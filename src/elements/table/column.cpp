@@ -75,10 +75,7 @@ void TMVColumn::SetUnderline(bool value) { Update(FValueStyle.Underline, value);
 
 void TMVColumn::SetShowTitle(bool value) { Update(FShowTitle, value); }
 
-void TMVColumn::SetTitle(const QString& value) {
-  if (FTitle.compare(value, Qt::CaseInsensitive) == 0) return;
-  Update(FTitle, value, FShowTitle);
-}
+void TMVColumn::SetTitle(const QString& value) { Update(FTitle, value, FShowTitle); }
 
 void TMVColumn::SetTitleColor(TColor value) { Update(FTitleColor, value); }
 void TMVColumn::SetTitleFontColor(TColor value) { Update(FTitleStyle.FontColor, value); }

@@ -198,7 +198,8 @@ void TMVTable::SetGridStyle(TMVGridStyle value) {
 void TMVTable::SetRowColor(TColor value) { Change(FRowColor, value, "RowColor"); }
 
 void TMVTable::SetRowHeight(float value) {
-  if (Change(FRowHeight, ToInternal(value), "RowHeight")) CalcRows();
+  // Rows divide the table's height: they are at least 0.01 mm high.
+  if (Change(FRowHeight, std::max(1, ToInternal(value)), "RowHeight")) CalcRows();
 }
 
 void TMVTable::SetDrawTable(TMVDrawTable value) {
@@ -272,7 +273,7 @@ void TMVTable::ReadRecord(TMVReader& r) {
   FGridColor = r.Color();
   FGridStyle = r.Enum(TMVGridStyle::gsBoth, TMVGridStyle::gsBoth);
   FFixedHeight = r.Bool();
-  FRowHeight = r.Length();
+  FRowHeight = std::max(1, r.Length());
   TableTitle.Visible = r.Bool();
   TableTitle.Bold = r.Bool();
   TableTitle.Italic = r.Bool();
