@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages "${MARVIK_BUILD_PACKAGES[@]}" "${MARVIK_TEST_PACKAGES[@]}"
+scripts/check_format.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DMARVIK_SANITIZE=ON -DMARVIK_BENCH=ON >/dev/null
 cmake --build build/test
 source scripts/test_printer.sh

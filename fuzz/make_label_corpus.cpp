@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "barcode_corpus.h"
-#include "compound_corpus.h"
 #include "barcodes/barcode_kinds.h"
+#include "compound_corpus.h"
 #include "elements/add_text.h"
 #include "elements/ask_text.h"
 #include "elements/element_kinds.h"

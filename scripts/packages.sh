@@ -11,7 +11,7 @@ MARVIK_BUILD_PACKAGES=(
 MARVIK_TEST_PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   libzxing-dev libzint-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   xvfb xauth
   cups-daemon cups-client printer-driver-cups-pdf
 )

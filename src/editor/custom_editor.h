@@ -174,10 +174,8 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   bool GetElementsCopied() const { return !TempStream.isEmpty(); }
 
   // Events, sender first. posX, posY: screen coordinates.
-  std::function<void(TMVCustomEditor*, int x, int y, int posX, int posY, float xValue, float yValue)>
-      OnLabelMouseDown;
-  std::function<void(TMVCustomEditor*, int x, int y, int posX, int posY, float xValue, float yValue)>
-      OnLabelMouseUp;
+  std::function<void(TMVCustomEditor*, int x, int y, int posX, int posY, float xValue, float yValue)> OnLabelMouseDown;
+  std::function<void(TMVCustomEditor*, int x, int y, int posX, int posY, float xValue, float yValue)> OnLabelMouseUp;
   std::function<void(TMVCustomEditor*, int x, int y, float xValue, float yValue)> OnLabelMouseMove;
   std::function<void(TMVCustomEditor*, bool select, int x, int y, int posX, int posY)> OnRightMouse;
   std::function<void(TMVCustomEditor*, TMVElement* inserted)> OnBeforeInsert;

@@ -143,11 +143,15 @@ void TMVBackSurf::SetShowAlign(bool v) {
 bool TMVBackSurf::StyleApplies(TMVBackStyle style) const {
   const bool round = FOwner->Measure().LabelType() == TMVLabelType::ltCircle;
   switch (style) {
-    case TMVBackStyle::biNone: return true;
-    case TMVBackStyle::biImage: return !FFileName.isEmpty();
+    case TMVBackStyle::biNone:
+      return true;
+    case TMVBackStyle::biImage:
+      return !FFileName.isEmpty();
     case TMVBackStyle::biGradHor:
-    case TMVBackStyle::biGradVer: return !round;
-    default: return round;
+    case TMVBackStyle::biGradVer:
+      return !round;
+    default:
+      return round;
   }
 }
 
@@ -275,7 +279,8 @@ void TMVBackSurf::Draw(TMVSurface& s, const TRect& r, TMVDrawType target) const 
   }
   if (measure.InnerCircleRaw() > 0) {
     const int32_t inset = (r.Width() - 2 * hole) / 2;
-    s.SetPen(target == TMVDrawType::tdLab ? TMVPen{contrast, 0, TPenStyle::psDot} : TMVPen{clBlack, 0, TPenStyle::psClear});
+    s.SetPen(target == TMVDrawType::tdLab ? TMVPen{contrast, 0, TPenStyle::psDot}
+                                          : TMVPen{clBlack, 0, TPenStyle::psClear});
     s.SetBrush({clWhite, TBrushStyle::bsSolid});
     s.Ellipse(r.Inflate(-inset, -inset));
   }

@@ -10,8 +10,7 @@
 #include "model/front_end.h"
 #include "platform/ini_file.h"
 
-TMVCustomLab::TMVCustomLab()
-    : FBackSurf(this), FFrame(this), FMeasure(this), FTitle(this), FPrintInfo(this) {}
+TMVCustomLab::TMVCustomLab() : FBackSurf(this), FFrame(this), FMeasure(this), FTitle(this), FPrintInfo(this) {}
 
 TMVCustomLab::~TMVCustomLab() {
   FDestroying = true;

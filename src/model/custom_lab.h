@@ -204,11 +204,11 @@ class TMVCustomLab {
   // Data source names as stored in label files.
   bool ExtractData = false;  // the label takes its values from data (FDaBa)
   TMVDataAccessType DataAccessType = TMVDataAccessType::daNone;
-  QString DatasetName;  // master data set
-  QString DetailName;   // detail data set
-  QString TableDatabase;           // the document's own table: database (alias) name,
-  QString TableName;               // table name
-  QString TableFilter;             // and filter text
+  QString DatasetName;    // master data set
+  QString DetailName;     // detail data set
+  QString TableDatabase;  // the document's own table: database (alias) name,
+  QString TableName;      // table name
+  QString TableFilter;    // and filter text
 
   // Question texts: asked before every print and preview.
   void AskQuestions();

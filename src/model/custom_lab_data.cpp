@@ -36,7 +36,8 @@ auto InRecord(TMVRecordCursor& cursor, const TMVField& field, F convert) {
   try {
     return convert();
   } catch (const EMvDataError& e) {
-    throw EMvDataError(QStringLiteral("Record %1, field %2: %3").arg(cursor.RecNo()).arg(field.FieldName(), e.Message()));
+    throw EMvDataError(
+        QStringLiteral("Record %1, field %2: %3").arg(cursor.RecNo()).arg(field.FieldName(), e.Message()));
   }
 }
 
@@ -143,8 +144,7 @@ void TMVCustomLab::GetDataFields(QStringList& list, bool addCounters, bool exclu
   const TMVRecordCursor* master = DataSet();
   if (ExtractData && master) {
     const TMVDatasetItem* item = MasterItem();
-    if (DataAccessType == TMVDataAccessType::daBDEAlias || FDatasets.IsEmpty() ||
-        (item && item->Fields().IsEmpty())) {
+    if (DataAccessType == TMVDataAccessType::daBDEAlias || FDatasets.IsEmpty() || (item && item->Fields().IsEmpty())) {
       AddDisplayLabels(list, *master, excludeImages, onlyWholeNumbers, onlyImages);
     } else if (item) {
       for (const auto& field : item->Fields()) {
@@ -258,16 +258,14 @@ QString TMVCustomLab::FieldCaption(const QString& name, bool isCounter) const {
 
 // Values of the current record.
 
-QString TMVCustomLab::GetFieldText(const QString& fieldName, const QString& displayFormat,
-                                   bool floatAsDateTime) const {
+QString TMVCustomLab::GetFieldText(const QString& fieldName, const QString& displayFormat, bool floatAsDateTime) const {
   TMVRecordCursor* master = DataSet();
   if (!master) return {};
   const TMVField& field = master->FieldByName(fieldName);
   return InRecord(*master, field, [&] { return FormatFieldText(field, displayFormat, floatAsDateTime); });
 }
 
-QString TMVCustomLab::FormatFieldText(const TMVField& field, const QString& displayFormat,
-                                      bool floatAsDateTime) const {
+QString TMVCustomLab::FormatFieldText(const TMVField& field, const QString& displayFormat, bool floatAsDateTime) const {
   if (field.IsNull()) return {};
   if (displayFormat.isEmpty()) {
     if (field.Kind() == TMVFieldKind::fkDateTime) return FormatDateTime(QString(), field.AsDateTime(), FormatSettings);
@@ -275,11 +273,16 @@ QString TMVCustomLab::FormatFieldText(const TMVField& field, const QString& disp
   }
   if (floatAsDateTime) return FormatDateTime(displayFormat, field.AsFloat(), FormatSettings);
   switch (field.Kind()) {
-    case TMVFieldKind::fkWholeNumber: return FormatInteger(displayFormat, field.AsInteger(), FormatSettings);
-    case TMVFieldKind::fkReal: return FormatFloat(displayFormat, field.AsFloat(), FormatSettings);
-    case TMVFieldKind::fkCurrency: return FormatFloat(displayFormat, field.AsCurrency(), FormatSettings);
-    case TMVFieldKind::fkDateTime: return FormatDateTime(displayFormat, field.AsDateTime(), FormatSettings);
-    default: return field.AsString();
+    case TMVFieldKind::fkWholeNumber:
+      return FormatInteger(displayFormat, field.AsInteger(), FormatSettings);
+    case TMVFieldKind::fkReal:
+      return FormatFloat(displayFormat, field.AsFloat(), FormatSettings);
+    case TMVFieldKind::fkCurrency:
+      return FormatFloat(displayFormat, field.AsCurrency(), FormatSettings);
+    case TMVFieldKind::fkDateTime:
+      return FormatDateTime(displayFormat, field.AsDateTime(), FormatSettings);
+    default:
+      return field.AsString();
   }
 }
 
@@ -289,13 +292,18 @@ QVariant TMVCustomLab::FieldValue(const QString& fieldName) const {
   if (!field || field->IsNull()) return {};
   return InRecord(*master, *field, [field]() -> QVariant {
     switch (field->Kind()) {
-      case TMVFieldKind::fkImage: return field->AsBlob();
-      case TMVFieldKind::fkBoolean: return field->AsBoolean();
-      case TMVFieldKind::fkWholeNumber: return field->AsInteger();
+      case TMVFieldKind::fkImage:
+        return field->AsBlob();
+      case TMVFieldKind::fkBoolean:
+        return field->AsBoolean();
+      case TMVFieldKind::fkWholeNumber:
+        return field->AsInteger();
       case TMVFieldKind::fkReal:
       case TMVFieldKind::fkCurrency:
-      case TMVFieldKind::fkDateTime: return field->AsFloat();
-      default: return field->AsString();
+      case TMVFieldKind::fkDateTime:
+        return field->AsFloat();
+      default:
+        return field->AsString();
     }
   });
 }

@@ -24,7 +24,8 @@ QByteArray TMVCustomLab::SaveToStream() {
 void TMVCustomLab::SaveLabel(const QString& fileName) {
   // The old file is replaced only once the new one is complete on disk.
   const QString why = WriteFileAtomically(fileName, TMVLabelFileWriter::Write(*this));
-  if (!why.isEmpty()) throw EMvError(QStringLiteral("ERROR WRITING FILE : ") + fileName + QStringLiteral(" (") + why + QLatin1Char(')'));
+  if (!why.isEmpty())
+    throw EMvError(QStringLiteral("ERROR WRITING FILE : ") + fileName + QStringLiteral(" (") + why + QLatin1Char(')'));
   FModified = false;
 }
 

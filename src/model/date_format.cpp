@@ -63,20 +63,30 @@ void Format(QString& out, const QString& f, const Parts& p, const TMVFormatSetti
     }
     const qsizetype n = Run(f, i);
     if (lc == QLatin1Char('d')) {
-      if (n == 1) out += QString::number(p.Date.day());
-      else if (n == 2) out += Two(p.Date.day());
-      else if (n == 3) out += s.Locale.dayName(p.Date.dayOfWeek(), QLocale::ShortFormat);
-      else if (n == 4) out += s.Locale.dayName(p.Date.dayOfWeek(), QLocale::LongFormat);
-      else if (n == 5) Format(out, s.ShortDateFormat, p, s, depth + 1);
-      else Format(out, s.LongDateFormat, p, s, depth + 1);
+      if (n == 1)
+        out += QString::number(p.Date.day());
+      else if (n == 2)
+        out += Two(p.Date.day());
+      else if (n == 3)
+        out += s.Locale.dayName(p.Date.dayOfWeek(), QLocale::ShortFormat);
+      else if (n == 4)
+        out += s.Locale.dayName(p.Date.dayOfWeek(), QLocale::LongFormat);
+      else if (n == 5)
+        Format(out, s.ShortDateFormat, p, s, depth + 1);
+      else
+        Format(out, s.LongDateFormat, p, s, depth + 1);
       afterHour = false;
     } else if (lc == QLatin1Char('m')) {
       if (afterHour && n <= 2) {
         out += n == 1 ? QString::number(p.Time.minute()) : Two(p.Time.minute());
-      } else if (n == 1) out += QString::number(p.Date.month());
-      else if (n == 2) out += Two(p.Date.month());
-      else if (n == 3) out += s.Locale.monthName(p.Date.month(), QLocale::ShortFormat);
-      else out += s.Locale.monthName(p.Date.month(), QLocale::LongFormat);
+      } else if (n == 1)
+        out += QString::number(p.Date.month());
+      else if (n == 2)
+        out += Two(p.Date.month());
+      else if (n == 3)
+        out += s.Locale.monthName(p.Date.month(), QLocale::ShortFormat);
+      else
+        out += s.Locale.monthName(p.Date.month(), QLocale::LongFormat);
       afterHour = false;
     } else if (lc == QLatin1Char('y')) {
       out += n <= 2 ? Two(p.Date.year() % 100) : QString::number(p.Date.year()).rightJustified(4, QLatin1Char('0'));
@@ -92,7 +102,8 @@ void Format(QString& out, const QString& f, const Parts& p, const TMVFormatSetti
     } else if (lc == QLatin1Char('s')) {
       out += n == 1 ? QString::number(p.Time.second()) : Two(p.Time.second());
     } else if (lc == QLatin1Char('z')) {
-      out += n >= 3 ? QString::number(p.Time.msec()).rightJustified(3, QLatin1Char('0')) : QString::number(p.Time.msec());
+      out +=
+          n >= 3 ? QString::number(p.Time.msec()).rightJustified(3, QLatin1Char('0')) : QString::number(p.Time.msec());
     } else if (lc == QLatin1Char('c') && n == 1) {
       Format(out, s.ShortDateFormat, p, s, depth + 1);
       if (p.Time != QTime(0, 0)) {

@@ -16,17 +16,21 @@ TMVElement::~TMVElement() = default;
 
 TMVPlacement TMVElement::Placement() const {
   switch (ElementType()) {
-    case TMVEle::deLine: return TMVPlacement::plLine;
+    case TMVEle::deLine:
+      return TMVPlacement::plLine;
     case TMVEle::deBar:
     case TMVEle::deSymbol:
     case TMVEle::dePdf417:
     case TMVEle::deDataMatrix:
-    case TMVEle::deQRCode: return TMVPlacement::plCorner;
+    case TMVEle::deQRCode:
+      return TMVPlacement::plCorner;
     case TMVEle::deText:
     case TMVEle::deAddText:
     case TMVEle::deAskText:
-    case TMVEle::dePolyText: return TMVPlacement::plTextAnchor;
-    default: return TMVPlacement::plTwoPoints;
+    case TMVEle::dePolyText:
+      return TMVPlacement::plTextAnchor;
+    default:
+      return TMVPlacement::plTwoPoints;
   }
 }
 
@@ -223,9 +227,7 @@ int32_t TMVElement::ToInternal(double v) const { return FOwner->UnitsToInternal(
 
 float TMVElement::ToUnits(int32_t v) const { return FOwner->InternalToUnits(v); }
 
-TSize TMVElement::LabelSize() const {
-  return {FOwner->Measure().WidthRaw(), FOwner->Measure().HeightRaw()};
-}
+TSize TMVElement::LabelSize() const { return {FOwner->Measure().WidthRaw(), FOwner->Measure().HeightRaw()}; }
 
 bool TMVElement::EditorSnaps() const {
   const TMVEditorLink* editor = FOwner->Editor();
@@ -246,10 +248,13 @@ int32_t TMVElement::SnapY(int32_t y) const {
 
 bool TMVElement::ShouldDraw(TMVDrawType drawType) const {
   switch (drawType) {
-    case TMVDrawType::tdLab: return true;
-    case TMVDrawType::tdPrint: return FOwner->CurrentPrint == TMVPrintKind::pkDriver && FPrint;
+    case TMVDrawType::tdLab:
+      return true;
+    case TMVDrawType::tdPrint:
+      return FOwner->CurrentPrint == TMVPrintKind::pkDriver && FPrint;
     case TMVDrawType::tdPreview:
-    case TMVDrawType::tdOpenDialog: return FPrint;
+    case TMVDrawType::tdOpenDialog:
+      return FPrint;
   }
   return false;
 }

@@ -31,19 +31,27 @@ constexpr std::array<std::array<AnchorSides, 4>, 9> kTextAnchors = {{
 
 int RightAngleIndex(int angle) {
   switch (angle) {
-    case 0: return 0;
-    case 90: return 1;
-    case 180: return 2;
-    case 270: return 3;
-    default: return -1;
+    case 0:
+      return 0;
+    case 90:
+      return 1;
+    case 180:
+      return 2;
+    case 270:
+      return 3;
+    default:
+      return -1;
   }
 }
 
 int32_t Pick(Side side, int32_t p, int32_t q) {
   switch (side) {
-    case kP: return p;
-    case kQ: return q;
-    case kC: return p + (q - p) / 2;
+    case kP:
+      return p;
+    case kQ:
+      return q;
+    case kC:
+      return p + (q - p) / 2;
   }
   return p;
 }
@@ -51,24 +59,35 @@ int32_t Pick(Side side, int32_t p, int32_t q) {
 
 TMVPoints TMVElement::PointsFromRect(TPoint p, TPoint q) const {
   switch (Placement()) {
-    case TMVPlacement::plTwoPoints: return {p, q};
+    case TMVPlacement::plTwoPoints:
+      return {p, q};
     case TMVPlacement::plLine: {
       const int32_t h = std::max(FPenWidth, 100) / 2;
       switch (FDirection) {
-        case 1: return {{p.x + h, p.y}, {p.x + h, q.y}};
-        case 2: return {{p.x, p.y + h}, {q.x, p.y + h}};
-        case 3: return {{p.x, q.y}, {q.x, p.y}};
-        case 4: return {p, q};
-        default: return {FP1, FP2};
+        case 1:
+          return {{p.x + h, p.y}, {p.x + h, q.y}};
+        case 2:
+          return {{p.x, p.y + h}, {q.x, p.y + h}};
+        case 3:
+          return {{p.x, q.y}, {q.x, p.y}};
+        case 4:
+          return {p, q};
+        default:
+          return {FP1, FP2};
       }
     }
     case TMVPlacement::plCorner:
       switch (FAngle) {
-        case 0: return {p, FP2};
-        case 90: return {{p.x, q.y}, FP2};
-        case 180: return {q, FP2};
-        case 270: return {{q.x, p.y}, FP2};
-        default: return {FP1, FP2};
+        case 0:
+          return {p, FP2};
+        case 90:
+          return {{p.x, q.y}, FP2};
+        case 180:
+          return {q, FP2};
+        case 270:
+          return {{q.x, p.y}, FP2};
+        default:
+          return {FP1, FP2};
       }
     case TMVPlacement::plTextAnchor: {
       const int a = RightAngleIndex(FAngle);
@@ -195,14 +214,30 @@ void TMVElement::AlignPos(TMVAlignPos algPos, int32_t pos, bool updateEditor) {
   const TMVBackSurf& back = FOwner->BackSurf();
   TPoint d;
   switch (algPos) {
-    case TMVAlignPos::epLeft: d.x = FFrame.Left - back.AlignLeftRaw(); break;
-    case TMVAlignPos::epTop: d.y = FFrame.Top - back.AlignTopRaw(); break;
-    case TMVAlignPos::epRight: d.x = FFrame.Right - back.AlignLeftRaw(); break;
-    case TMVAlignPos::epBottom: d.y = FFrame.Bottom - back.AlignTopRaw(); break;
-    case TMVAlignPos::epFirstLeft: d.x = FFrame.Left - pos; break;
-    case TMVAlignPos::epFirstTop: d.y = FFrame.Top - pos; break;
-    case TMVAlignPos::epFirstRight: d.x = FFrame.Right - pos; break;
-    case TMVAlignPos::epFirstBottom: d.y = FFrame.Bottom - pos; break;
+    case TMVAlignPos::epLeft:
+      d.x = FFrame.Left - back.AlignLeftRaw();
+      break;
+    case TMVAlignPos::epTop:
+      d.y = FFrame.Top - back.AlignTopRaw();
+      break;
+    case TMVAlignPos::epRight:
+      d.x = FFrame.Right - back.AlignLeftRaw();
+      break;
+    case TMVAlignPos::epBottom:
+      d.y = FFrame.Bottom - back.AlignTopRaw();
+      break;
+    case TMVAlignPos::epFirstLeft:
+      d.x = FFrame.Left - pos;
+      break;
+    case TMVAlignPos::epFirstTop:
+      d.y = FFrame.Top - pos;
+      break;
+    case TMVAlignPos::epFirstRight:
+      d.x = FFrame.Right - pos;
+      break;
+    case TMVAlignPos::epFirstBottom:
+      d.y = FFrame.Bottom - pos;
+      break;
   }
   if (d.x > 0 || d.y > 0) {
     FPLEleAlign = TMVEleAlign::eaNone;
@@ -231,8 +266,11 @@ TMVPoints TMVElement::GetHandlePoints(const TRect& rect) const {
   const TMVPoints points = PointsFromRect(p, q);
   auto toPixels = [&](TPoint l) { return TPoint{editor->LabelToPixelX(l.x), editor->LabelToPixelY(l.y)}; };
   switch (Placement()) {
-    case TMVPlacement::plLine: return {toPixels(points.P1), toPixels(points.P2)};
-    case TMVPlacement::plTwoPoints: return {toPixels(points.P1), rect.BottomRight()};
-    default: return {toPixels(points.P1), {-1, -1}};
+    case TMVPlacement::plLine:
+      return {toPixels(points.P1), toPixels(points.P2)};
+    case TMVPlacement::plTwoPoints:
+      return {toPixels(points.P1), rect.BottomRight()};
+    default:
+      return {toPixels(points.P1), {-1, -1}};
   }
 }

@@ -54,17 +54,38 @@ void TMVElement::ApplyEleAlign(bool realign) {
   const int32_t centreY = r.Top + Half(r.Height()) - Half(h);
   TPoint p;
   switch (FPLEleAlign) {
-    case TMVEleAlign::eaLeftTop: p = {r.Left + m, r.Top + m}; break;
-    case TMVEleAlign::eaLeftCenter: p = {r.Left + m, centreY}; break;
-    case TMVEleAlign::eaLeftBottom: p = {r.Left + m, r.Bottom - m - h}; break;
-    case TMVEleAlign::eaCenterTop: p = {centreX, r.Top + m}; break;
-    case TMVEleAlign::eaCenterCenter: p = {centreX, centreY}; break;
-    case TMVEleAlign::eaCenterBottom: p = {centreX, r.Bottom - m - h}; break;
-    case TMVEleAlign::eaRigthTop: p = {r.Right - m - w, r.Top + m}; break;
-    case TMVEleAlign::eaRigthCenter: p = {r.Right - m - w, centreY}; break;
-    case TMVEleAlign::eaRigthBottom: p = {r.Right - m - w, r.Bottom - m - h}; break;
-    case TMVEleAlign::eaNone: p = FP1; break;
-    default: return;  // eaLeft .. eaCenter place nothing
+    case TMVEleAlign::eaLeftTop:
+      p = {r.Left + m, r.Top + m};
+      break;
+    case TMVEleAlign::eaLeftCenter:
+      p = {r.Left + m, centreY};
+      break;
+    case TMVEleAlign::eaLeftBottom:
+      p = {r.Left + m, r.Bottom - m - h};
+      break;
+    case TMVEleAlign::eaCenterTop:
+      p = {centreX, r.Top + m};
+      break;
+    case TMVEleAlign::eaCenterCenter:
+      p = {centreX, centreY};
+      break;
+    case TMVEleAlign::eaCenterBottom:
+      p = {centreX, r.Bottom - m - h};
+      break;
+    case TMVEleAlign::eaRigthTop:
+      p = {r.Right - m - w, r.Top + m};
+      break;
+    case TMVEleAlign::eaRigthCenter:
+      p = {r.Right - m - w, centreY};
+      break;
+    case TMVEleAlign::eaRigthBottom:
+      p = {r.Right - m - w, r.Bottom - m - h};
+      break;
+    case TMVEleAlign::eaNone:
+      p = FP1;
+      break;
+    default:
+      return;  // eaLeft .. eaCenter place nothing
   }
   const TPoint q = FPLEleAlign == TMVEleAlign::eaNone ? FP2 : p + TPoint{w, h};
   if (realign) MatchTextAlign();
@@ -76,11 +97,20 @@ void TMVElement::MatchTextAlign() {
   const auto align = static_cast<int>(FPLEleAlign) - static_cast<int>(TMVEleAlign::eaLeftTop);
   int column = -1;
   switch (FAngle) {
-    case 0: column = 0; break;
-    case 90: column = 1; break;
-    case 180: column = 2; break;
-    case 270: column = 3; break;
-    default: break;
+    case 0:
+      column = 0;
+      break;
+    case 90:
+      column = 1;
+      break;
+    case 180:
+      column = 2;
+      break;
+    case 270:
+      column = 3;
+      break;
+    default:
+      break;
   }
   if (FollowsTextAlign() && align >= 0 && align < static_cast<int>(kMatchedAlign.size()) && column >= 0)
     FAlign = kMatchedAlign[static_cast<size_t>(align)][static_cast<size_t>(column)];

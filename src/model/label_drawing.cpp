@@ -20,7 +20,7 @@ void TMVCustomLab::DrawFrame(TMVSurface& surface, const TRect& r) {
 void TMVCustomLab::DrawElements(TMVSurface& surface, TPoint pos, TMVDrawType drawType, TMVFillType fill) {
   for (int i = ElementCount() - 1; i >= 0; --i) {
     TMVElement* e = ElementAt(i);
-    if (e->IDLayout > 0 && FindLayout(e->IDLayout)) continue;  // drawn by its layout
+    if (e->IDLayout > 0 && FindLayout(e->IDLayout)) continue;         // drawn by its layout
     if (drawType == TMVDrawType::tdLab && e->IsSelected()) continue;  // drawn on the selection layer
     const TMVSavedState saved(surface);
     e->Draw(surface, pos, drawType, fill);

@@ -7,11 +7,16 @@
 namespace {
 int NextAngle(int angle, bool left) {
   switch (angle) {
-    case 0: return left ? 90 : 270;
-    case 90: return left ? 180 : 0;
-    case 180: return left ? 270 : 90;
-    case 270: return left ? 0 : 180;
-    default: return angle;
+    case 0:
+      return left ? 90 : 270;
+    case 90:
+      return left ? 180 : 0;
+    case 180:
+      return left ? 270 : 90;
+    case 270:
+      return left ? 0 : 180;
+    default:
+      return angle;
   }
 }
 }  // namespace

@@ -19,7 +19,8 @@ void TMVEnvironment::Start(const QString& programDir, const QString& dataRoot) {
   }
   FIniUnreadable = QFileInfo::exists(FFolders.ProgramIni) && !FIni.Load(FFolders.ProgramIni);
   if (FIniUnreadable)
-    FErrors << QStringLiteral("Cannot read %1; using default options").arg(QDir::toNativeSeparators(FFolders.ProgramIni));
+    FErrors
+        << QStringLiteral("Cannot read %1; using default options").arg(QDir::toNativeSeparators(FFolders.ProgramIni));
   FOptions.Read(FIni, FFolders.BackupDir);
 }
 

@@ -18,13 +18,14 @@ void TMVProgramOptions::Read(const TIniFile& ini, const QString& defaultBackup) 
   FontBold = ini.ReadBool(kOptions, QStringLiteral("fontbold"), d.FontBold);
   FontItalic = ini.ReadBool(kOptions, QStringLiteral("fontitalic"), d.FontItalic);
   FontUnderline = ini.ReadBool(kOptions, QStringLiteral("fontunderline"), d.FontUnderline);
-  FontColor = static_cast<TColor>(ini.ReadInteger(kOptions, QStringLiteral("fontcolor"), static_cast<int>(d.FontColor)));
+  FontColor =
+      static_cast<TColor>(ini.ReadInteger(kOptions, QStringLiteral("fontcolor"), static_cast<int>(d.FontColor)));
   SimCurrency = ini.ReadString(kOptions, QStringLiteral("simcurrency"), d.SimCurrency);
   DecimCurrency = ini.ReadInteger(kOptions, QStringLiteral("decimcurrency"), d.DecimCurrency);
   DecimFloat = ini.ReadInteger(kOptions, QStringLiteral("decimfloat"), d.DecimFloat);
   ShowObjectSize = ini.ReadBool(kOptions, QStringLiteral("showobjectsize"), d.ShowObjectSize);
-  ShowObjectColor =
-      static_cast<TColor>(ini.ReadInteger(kOptions, QStringLiteral("showobjectcolor"), static_cast<int>(d.ShowObjectColor)));
+  ShowObjectColor = static_cast<TColor>(
+      ini.ReadInteger(kOptions, QStringLiteral("showobjectcolor"), static_cast<int>(d.ShowObjectColor)));
   InspectWidth = ini.ReadInteger(kOptions, QStringLiteral("inspectwidth"), d.InspectWidth);
   InspectSplit = ini.ReadInteger(kOptions, QStringLiteral("inspectsplit"), d.InspectSplit);
   for (int i = 0; i < MruCount; ++i) Mru[i] = ini.ReadString(kMru, QString::number(i), QString());

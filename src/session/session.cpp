@@ -56,7 +56,8 @@ void TMVSession::ProvideSheetList() {
   QFile source(shipped);
   if (!source.open(QIODevice::ReadOnly)) return;
   const QString why = WriteFileAtomically(folders.LabelDefs, source.readAll());
-  if (!why.isEmpty()) FErrors << QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(folders.LabelDefs), why);
+  if (!why.isEmpty())
+    FErrors << QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(folders.LabelDefs), why);
 }
 
 void TMVSession::PrepareDocument() {

@@ -53,8 +53,6 @@ QColor ToQColor(TColor c) {
 
 TColor FromQColor(const QColor& c) { return RGBColor(c.red(), c.green(), c.blue()); }
 
-int ColorLuminance(TColor c) {
-  return (GetRValue(c) * 77 + GetGValue(c) * 151 + GetBValue(c) * 28) >> 8;
-}
+int ColorLuminance(TColor c) { return (GetRValue(c) * 77 + GetGValue(c) * 151 + GetBValue(c) * 28) >> 8; }
 
 TColor ContrastColor(TColor c) { return ColorLuminance(ColorToRGB(c)) >= 128 ? clBlack : clWhite; }

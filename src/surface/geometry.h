@@ -42,9 +42,7 @@ struct TRect {
     return r;
   }
   // Overlap test of two rectangles; touching edges do not intersect.
-  bool Intersects(const TRect& o) const {
-    return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom;
-  }
+  bool Intersects(const TRect& o) const { return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom; }
 };
 
 inline TRect RectFromPoints(TPoint a, TPoint b) { return TRect{a.x, a.y, b.x, b.y}.Normalized(); }

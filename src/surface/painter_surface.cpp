@@ -180,21 +180,43 @@ QPen TMVPainterSurface::MakePen() const {
   pen.setWidthF(p.Width);
   pen.setCosmetic(p.Width == 0);
   switch (p.Style) {
-    case TPenStyle::psDash: pen.setStyle(Qt::DashLine); break;
-    case TPenStyle::psDot: pen.setStyle(Qt::DotLine); break;
-    case TPenStyle::psDashDot: pen.setStyle(Qt::DashDotLine); break;
-    case TPenStyle::psDashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
-    default: pen.setStyle(Qt::SolidLine); break;
+    case TPenStyle::psDash:
+      pen.setStyle(Qt::DashLine);
+      break;
+    case TPenStyle::psDot:
+      pen.setStyle(Qt::DotLine);
+      break;
+    case TPenStyle::psDashDot:
+      pen.setStyle(Qt::DashDotLine);
+      break;
+    case TPenStyle::psDashDotDot:
+      pen.setStyle(Qt::DashDotDotLine);
+      break;
+    default:
+      pen.setStyle(Qt::SolidLine);
+      break;
   }
   switch (p.End) {
-    case TPenEnd::peRound: pen.setCapStyle(Qt::RoundCap); break;
-    case TPenEnd::peSquare: pen.setCapStyle(Qt::SquareCap); break;
-    case TPenEnd::peFlat: pen.setCapStyle(Qt::FlatCap); break;
+    case TPenEnd::peRound:
+      pen.setCapStyle(Qt::RoundCap);
+      break;
+    case TPenEnd::peSquare:
+      pen.setCapStyle(Qt::SquareCap);
+      break;
+    case TPenEnd::peFlat:
+      pen.setCapStyle(Qt::FlatCap);
+      break;
   }
   switch (p.Join) {
-    case TPenJoin::pjRound: pen.setJoinStyle(Qt::RoundJoin); break;
-    case TPenJoin::pjBevel: pen.setJoinStyle(Qt::BevelJoin); break;
-    case TPenJoin::pjMiter: pen.setJoinStyle(Qt::MiterJoin); break;
+    case TPenJoin::pjRound:
+      pen.setJoinStyle(Qt::RoundJoin);
+      break;
+    case TPenJoin::pjBevel:
+      pen.setJoinStyle(Qt::BevelJoin);
+      break;
+    case TPenJoin::pjMiter:
+      pen.setJoinStyle(Qt::MiterJoin);
+      break;
   }
   return pen;
 }
@@ -234,9 +256,7 @@ void TMVPainterSurface::StrokeOpen(const QPainterPath& path) {
   if (FState.Pen.Style != TPenStyle::psClear) FPainter->strokePath(path, MakePen());
 }
 
-void TMVPainterSurface::FillRect(const TRect& r) {
-  FPainter->fillRect(ToQ(r), ToQColor(FState.Brush.Color));
-}
+void TMVPainterSurface::FillRect(const TRect& r) { FPainter->fillRect(ToQ(r), ToQColor(FState.Brush.Color)); }
 
 void TMVPainterSurface::Rectangle(const TRect& r) {
   DrawFigure(ToQ(r), [](const QRectF& b) {

@@ -94,7 +94,8 @@ TEST_F(BindingTest, AValueThatCannotBeConvertedNamesItsRecordAndField) {
       value();
       FAIL() << "converted";
     } catch (const EMvDataError& e) {
-      EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Record 3, field PRICE: 'abc' is not"))) << e.Message().toStdString();
+      EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Record 3, field PRICE: 'abc' is not")))
+          << e.Message().toStdString();
     }
   }
 }

@@ -36,7 +36,9 @@ TEST(FilterText, BuildsTheExpressionFromStoredConditions) {
         Line(1, 3, "4", "D", tcInteger)},
        US,
        " (A = 1 ) OR  (B > 2 ) OR  (C < 3 ) AND  (D >= 4 )"},  // an unknown join keeps the previous one
-      {__LINE__, {Line(-1, 0, "1", "A", tcInteger), Line(0, 1, "2", "B", tcInteger)}, US,
+      {__LINE__,
+       {Line(-1, 0, "1", "A", tcInteger), Line(0, 1, "2", "B", tcInteger)},
+       US,
        " (A = 1 ) AND  (B > 2 )"},  // and is AND on the first condition
   };
   for (const auto& c : cases) {

@@ -64,7 +64,8 @@ TEST(Background, EveryStyleOnRectangularAndRoundLabels) {
     const QImage img = Render(lab, QStringLiteral("background-%1").arg(static_cast<int>(c.style)));
     for (const auto& [fx, fy, rgb] : c.points)
       EXPECT_TRUE(PixelIs(img, static_cast<int>(fx * img.width()), static_cast<int>(fy * img.height()), rgb, 40))
-          << "line " << c.line << " at " << fx << "," << fy << " got " << std::hex << img.pixel(static_cast<int>(fx * img.width()), static_cast<int>(fy * img.height()));
+          << "line " << c.line << " at " << fx << "," << fy << " got " << std::hex
+          << img.pixel(static_cast<int>(fx * img.width()), static_cast<int>(fy * img.height()));
   }
 }
 
@@ -81,11 +82,11 @@ TEST(Background, RoundLabelHoleAndTwoLineFrame) {
   lab.Frame().SetColor(clBlack);
   const QImage img = Render(lab, QStringLiteral("background-round-hole-frame"));
   const int mid = img.height() / 2;
-  EXPECT_TRUE(PixelIs(img, img.width() / 2, mid, kWhite));               // the hole
-  EXPECT_TRUE(PixelIs(img, Px(3000 - 1200), mid, kRed));                  // the ring
-  EXPECT_TRUE(PixelIs(img, Px(100) + 2, mid, 0x000000, 60));              // outer frame line
-  EXPECT_TRUE(PixelIs(img, Px(300) + 2, mid, 0x000000, 60));              // inner frame line
-  EXPECT_TRUE(PixelIs(img, Px(200) + 2, mid, kRed));                      // between the lines
+  EXPECT_TRUE(PixelIs(img, img.width() / 2, mid, kWhite));    // the hole
+  EXPECT_TRUE(PixelIs(img, Px(3000 - 1200), mid, kRed));      // the ring
+  EXPECT_TRUE(PixelIs(img, Px(100) + 2, mid, 0x000000, 60));  // outer frame line
+  EXPECT_TRUE(PixelIs(img, Px(300) + 2, mid, 0x000000, 60));  // inner frame line
+  EXPECT_TRUE(PixelIs(img, Px(200) + 2, mid, kRed));          // between the lines
 }
 
 TEST(Background, ThePictureGoesWithItsFileName) {
@@ -105,10 +106,12 @@ TEST(Background, ThePictureGoesWithItsFileName) {
     std::function<void()> Change;
     bool Raises;
   } cases[] = {
-      {__LINE__, [&] {
+      {__LINE__,
+       [&] {
          QFile::remove(picture);
          back.LoadImage();
-       }, false},  // gone when the label is opened
+       },
+       false},  // gone when the label is opened
       {__LINE__, [&] { back.SetFileImage(QString()); }, false},
       {__LINE__, [&] { back.SetFileImage(dir.filePath(QStringLiteral("missing.png"))); }, false},
       {__LINE__, [&] { back.SetFileImage(garbage); }, true},

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "fake_editor.h"
 #include "model/custom_lab.h"
 #include "model/rotation.h"
 #include "model/test_elements.h"
-#include "fake_editor.h"
 
 namespace {
 class GeometryTest : public ::testing::Test {
@@ -58,11 +58,11 @@ TEST_F(GeometryTest, LinesAndCodesArePlacedByTheirRules) {
     TPoint p1, p2;
   };
   const Case cases[] = {
-      {__LINE__, 2, 10, {0, 50}, {1000, 50}},      // horizontal: half of the 1 mm minimum
-      {__LINE__, 2, 300, {0, 150}, {1000, 150}},   // a wider pen moves it down
-      {__LINE__, 1, 10, {50, 0}, {50, 300}},       // vertical
-      {__LINE__, 3, 10, {0, 300}, {1000, 0}},      // rising
-      {__LINE__, 4, 10, {0, 0}, {1000, 300}},      // falling
+      {__LINE__, 2, 10, {0, 50}, {1000, 50}},     // horizontal: half of the 1 mm minimum
+      {__LINE__, 2, 300, {0, 150}, {1000, 150}},  // a wider pen moves it down
+      {__LINE__, 1, 10, {50, 0}, {50, 300}},      // vertical
+      {__LINE__, 3, 10, {0, 300}, {1000, 0}},     // rising
+      {__LINE__, 4, 10, {0, 0}, {1000, 300}},     // falling
   };
   auto* line = lab.Create<TTestLine>();
   for (const Case& c : cases) {
@@ -201,18 +201,14 @@ TEST_F(GeometryTest, AnyAngleTurnsAboutTheAnchorAndAnglesStayInOneTurn) {
     int Angle;
     TPoint Turned;  // of the point 1000 to the right of the anchor
   } cases[] = {
-      {__LINE__, 90, {5000, 2000}},
-      {__LINE__, 30, {5866, 3500}},  // the listed angles, by the same formula
-      {__LINE__, 60, {5500, 3866}},
-      {__LINE__, 15, {5965, 3258}},
-      {__LINE__, 200, {4061, 2658}},
+      {__LINE__, 90, {5000, 2000}}, {__LINE__, 30, {5866, 3500}},  // the listed angles, by the same formula
+      {__LINE__, 60, {5500, 3866}}, {__LINE__, 15, {5965, 3258}}, {__LINE__, 200, {4061, 2658}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(RotatePoint({6000, 3000}, anchor, c.Angle), c.Turned) << "line " << c.Line;
+  for (const auto& c : cases) EXPECT_EQ(RotatePoint({6000, 3000}, anchor, c.Angle), c.Turned) << "line " << c.Line;
 
   auto* text = lab.Create<TTestText>();
-  for (const auto& [set, kept] : std::vector<std::pair<int32_t, int32_t>>{
-           {450, 90}, {-90, 270}, {360, 0}, {INT32_MAX, 127}, {INT32_MIN, 232}}) {
+  for (const auto& [set, kept] :
+       std::vector<std::pair<int32_t, int32_t>>{{450, 90}, {-90, 270}, {360, 0}, {INT32_MAX, 127}, {INT32_MIN, 232}}) {
     text->SetAngle(set);
     EXPECT_EQ(text->Angle(), kept) << set;
     text->SetAngleRaw(set);  // as a file may hold it

@@ -1,8 +1,9 @@
+#include "platform/label_definition.h"
+
 #include <gtest/gtest.h>
 
 #include "model/custom_lab.h"
 #include "model/label_definition_apply.h"
-#include "platform/label_definition.h"
 
 TEST(LabelDefinition, AssigningSetsUnitPaperShapeAndGeometry) {
   struct Case {

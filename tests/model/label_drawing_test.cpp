@@ -36,7 +36,9 @@ TEST(LabelDrawing, PageTitleComesFromItsEventOnly) {
       TMVPainterSurface s(&page);
       MapTenthsOfMm(s);
       if (handled)
-        lab.OnPrintTitle = [](TMVCustomLab*, int pageNo, QString& title) { title = QStringLiteral("Page %1").arg(pageNo); };
+        lab.OnPrintTitle = [](TMVCustomLab*, int pageNo, QString& title) {
+          title = QStringLiteral("Page %1").arg(pageNo);
+        };
       lab.DrawTitle(s, 2);
     }
     EXPECT_EQ(InkIn(page, QRect(100, 100, 150, 60)) > 0, handled);

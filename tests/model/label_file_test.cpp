@@ -21,21 +21,24 @@ class LabelFileTest : public ::testing::Test {
 
 // Fields 9 to 59 of a file older than version 20 (lengths in 1/10 mm).
 void SheetBeforeV20(TFixture& f, int32_t version, bool oldestLayout = false) {
-  if (version >= 18) f.U8(0);      // no embedded picture
-  f.U8(2).U8(0).U8(1);             // snap none, millimetres, access type 1 (read as 2)
-  f.I32(600).I32(350);             // label 60 x 35 mm
+  if (version >= 18) f.U8(0);  // no embedded picture
+  f.U8(2).U8(0).U8(1);         // snap none, millimetres, access type 1 (read as 2)
+  f.I32(600).I32(350);         // label 60 x 35 mm
   f.I32(50).I32(100).I32(40).I32(40);
-  f.I32(7).I32(3);                 // counts are never scaled
+  f.I32(7).I32(3);  // counts are never scaled
   f.I32(2100).I32(2970).I32(0).U8(0);
-  f.I32(50);                       // title font height
+  f.I32(50);  // title font height
   if (version >= 19) f.I32(0x00FF00);
-  f.Point(100, 200);               // title position, never scaled
+  f.Point(100, 200);  // title position, never scaled
   f.Bool(false).Narrow(QStringLiteral("Arial"));
   // The title is wide whatever the version; only the oldest layout has it narrow.
-  if (oldestLayout) f.Narrow(QStringLiteral("Title")); else f.OldWide(QStringLiteral("T\u00EDtulo"));
+  if (oldestLayout)
+    f.Narrow(QStringLiteral("Title"));
+  else
+    f.OldWide(QStringLiteral("T\u00EDtulo"));
   f.I32(0xFFFFFF).I32(0xFFFFFF).I32(0xFF).U8(0).I32(10).I32(20).Bool(false).Bool(false);
   f.I32(0xFF).I32(100).I32(100).Bool(false).Bool(false).I32(0xFF);  // editor settings
-  f.I32(0).I32(0).I32(10).I32(0).U8(1).I32(1);                         // frame
+  f.I32(0).I32(0).I32(10).I32(0).U8(1).I32(1);                      // frame
   f.Bool(false).I32(5).I32(0xFF).I32(2).I32(3).I32(4).I32(9).I16(9).U8(0);
 }
 

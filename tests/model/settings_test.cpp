@@ -14,12 +14,9 @@ TEST(Units, ConversionsRoundHalvesToEvenAndReadBack) {
   };
   const Case cases[] = {
       {__LINE__, TMVUnits::unMM, 0.125, 12},  // 12.5 goes to the even neighbour
-      {__LINE__, TMVUnits::unMM, 0.135, 14},
-      {__LINE__, TMVUnits::unMM, 60, 6000},
-      {__LINE__, TMVUnits::unINCH, 0.5, 1270},
-      {__LINE__, TMVUnits::unINCH, 1, 2540},
-      {__LINE__, TMVUnits::unCM, 2.5, 2500},
-      {__LINE__, TMVUnits::unMM, -1.5, -150},
+      {__LINE__, TMVUnits::unMM, 0.135, 14},   {__LINE__, TMVUnits::unMM, 60, 6000},
+      {__LINE__, TMVUnits::unINCH, 0.5, 1270}, {__LINE__, TMVUnits::unINCH, 1, 2540},
+      {__LINE__, TMVUnits::unCM, 2.5, 2500},   {__LINE__, TMVUnits::unMM, -1.5, -150},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(UnitsToInternal(c.units, c.value), c.internal) << "line " << c.line;

@@ -68,8 +68,8 @@ TEST(Environment, OptionsSurviveARoundTripWithUnknownAndBadKeys) {
   const QString root = dir.path();
   QDir().mkpath(root + QStringLiteral("/Data"));
   WriteFileBytes(root + QStringLiteral("/Data/program.ini"),
-           "[options]\nlanguage=marvik-es.ini\nfontindex=notanumber\ndecimfloat=4\nUserBackupData=\nmine=kept\n"
-           "[MRU]\n0=/home/u/a.eti\n[Extra]\nx=y\n");
+                 "[options]\nlanguage=marvik-es.ini\nfontindex=notanumber\ndecimfloat=4\nUserBackupData=\nmine=kept\n"
+                 "[MRU]\n0=/home/u/a.eti\n[Extra]\nx=y\n");
   TMVEnvironment env;
   env.Start(QString(), root);
   EXPECT_EQ(env.Options().Language, QStringLiteral("marvik-es.ini"));

@@ -1,3 +1,5 @@
+#include "platform/ini_file.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,8 +7,6 @@
 #include <QTemporaryDir>
 
 #include "support/test_support.h"
-#include "platform/ini_file.h"
-
 
 TEST(IniFile, ReadWriteKeepsUnknownLinesAndOrder) {
   const QString text = QStringLiteral(
@@ -24,25 +24,25 @@ TEST(IniFile, ReadWriteKeepsUnknownLinesAndOrder) {
   EXPECT_EQ(ini.ReadString(QStringLiteral("OPTIONS"), QStringLiteral("Language"), QString()),
             QStringLiteral("marvik-es.ini"));
   EXPECT_EQ(ini.ReadString(QStringLiteral("options"), QStringLiteral("mykey"), QString()), QStringLiteral("my value"));
-  EXPECT_EQ(ini.ReadString(QStringLiteral("Custom"), QStringLiteral("b"), QString()), QStringLiteral("\u00F1and\u00FA"));
+  EXPECT_EQ(ini.ReadString(QStringLiteral("Custom"), QStringLiteral("b"), QString()),
+            QStringLiteral("\u00F1and\u00FA"));
   EXPECT_EQ(ini.Keys(QStringLiteral("options")), (QStringList{QStringLiteral("language"), QStringLiteral("mykey")}));
 
   ini.WriteString(QStringLiteral("options"), QStringLiteral("language"), QStringLiteral("marvik-en.ini"));
   ini.WriteInteger(QStringLiteral("options"), QStringLiteral("new"), 5);
   ini.WriteString(QStringLiteral("MRU"), QStringLiteral("0"), QStringLiteral("/tmp/a.eti"));
-  EXPECT_EQ(ini.Text(), QStringLiteral(
-                            "; user's own comment\n"
-                            "[options]\n"
-                            "language=marvik-en.ini\n"
-                            "mykey=my value\n"
-                            "this line is not a key\n"
-                            "new=5\n"
-                            "\n"
-                            "[Custom]\n"
-                            "a=1\n"
-                            "b=\u00F1and\u00FA\n"
-                            "[MRU]\n"
-                            "0=/tmp/a.eti\n"));
+  EXPECT_EQ(ini.Text(), QStringLiteral("; user's own comment\n"
+                                       "[options]\n"
+                                       "language=marvik-en.ini\n"
+                                       "mykey=my value\n"
+                                       "this line is not a key\n"
+                                       "new=5\n"
+                                       "\n"
+                                       "[Custom]\n"
+                                       "a=1\n"
+                                       "b=\u00F1and\u00FA\n"
+                                       "[MRU]\n"
+                                       "0=/tmp/a.eti\n"));
 }
 
 TEST(IniFile, TypedReadsFallBackToTheDefaultOnBadValues) {

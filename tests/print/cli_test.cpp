@@ -377,17 +377,24 @@ TEST_F(Cli, DataThatCannotBeReachedFailsTheJobAndWritesNothing) {
       {__LINE__, empty, {}, "CAN'T OPEN DATASET"},
       {__LINE__, corrupt, {}, "CAN'T OPEN DATASET"},
       {__LINE__, locked, {}, "CAN'T OPEN DATASET"},
-      {__LINE__, SampleRoot(QStringLiteral("renamed"),
-                            QStringLiteral("ALTER TABLE PRODUCTS RENAME TO GOODS;"
-                                           "UPDATE DEF_TABLES SET NAME = 'GOODS', USR_NAME = 'GOODS' WHERE ID_TABLE = 1")),
-       {}, "CAN'T OPEN DATASET"},
-      {__LINE__, SampleRoot(QStringLiteral("absent"), QStringLiteral("DELETE FROM DEF_TABLES WHERE ID_TABLE = 1")), {},
+      {__LINE__,
+       SampleRoot(QStringLiteral("renamed"),
+                  QStringLiteral("ALTER TABLE PRODUCTS RENAME TO GOODS;"
+                                 "UPDATE DEF_TABLES SET NAME = 'GOODS', USR_NAME = 'GOODS' WHERE ID_TABLE = 1")),
+       {},
+       "CAN'T OPEN DATASET"},
+      {__LINE__,
+       SampleRoot(QStringLiteral("absent"), QStringLiteral("DELETE FROM DEF_TABLES WHERE ID_TABLE = 1")),
+       {},
        "CAN'T OPEN DATASET"},
       {__LINE__,
        SampleRoot(QStringLiteral("nofield"), QStringLiteral("ALTER TABLE PRODUCTS DROP COLUMN PACKEDON;"
                                                             "DELETE FROM DEF_FIELDS WHERE NAME = 'PACKEDON'")),
-       {}, "INVALID FIELD NAME :PACKEDON"},
-      {__LINE__, SampleRoot(QStringLiteral("norecords"), QStringLiteral("DELETE FROM PRODUCTS")), {},
+       {},
+       "INVALID FIELD NAME :PACKEDON"},
+      {__LINE__,
+       SampleRoot(QStringLiteral("norecords"), QStringLiteral("DELETE FROM PRODUCTS")),
+       {},
        "No records to print"},
       {__LINE__,
        SampleRoot(QStringLiteral("nomatch"),
@@ -395,16 +402,22 @@ TEST_F(Cli, DataThatCannotBeReachedFailsTheJobAndWritesNothing) {
                                  "(9, 1, 'NONE', 'now');"
                                  "INSERT INTO DEF_FILTROS_LIN (ID_FILTRO, ID_FIELD, ORDEN, TIPO, OPERADOR, VALOR) "
                                  "VALUES (9, 3, 0, 0, 2, '-1')")),
-       {"--filter", "NONE"}, "No records to print"},
-      {__LINE__, SampleRoot(QStringLiteral("range")), {"--first", "13"}, "Record 13 asked for, but there are 12 records"},
-      {__LINE__, SampleRoot(QStringLiteral("range2")), {"--first", "2", "--last", "20"},
+       {"--filter", "NONE"},
+       "No records to print"},
+      {__LINE__,
+       SampleRoot(QStringLiteral("range")),
+       {"--first", "13"},
+       "Record 13 asked for, but there are 12 records"},
+      {__LINE__,
+       SampleRoot(QStringLiteral("range2")),
+       {"--first", "2", "--last", "20"},
        "Record 20 asked for, but there are 12 records"},
   };
   for (const TCase& c : cases) {
     const QStringList data = QStringList{"--data-root", c.Root} + c.Options;
-    for (const QStringList& command : {QStringList{"print", label, "-o", Path("out.pdf")},
-                                       QStringList{"print", label, "--png-dir", Path("pages")},
-                                       QStringList{"render", label, "-o", Path("out.png")}}) {
+    for (const QStringList& command :
+         {QStringList{"print", label, "-o", Path("out.pdf")}, QStringList{"print", label, "--png-dir", Path("pages")},
+          QStringList{"render", label, "-o", Path("out.png")}}) {
       const TCliResult r = Run(command + data);
       EXPECT_EQ(r.Exit, 1) << "line " << c.Line << " " << command[2].toStdString() << ": " << r.Err.toStdString();
       EXPECT_TRUE(r.Err.endsWith(c.Err + "\n")) << "line " << c.Line << ": " << r.Err.toStdString();

@@ -1,3 +1,5 @@
+#include "session/session.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,7 +9,6 @@
 
 #include "data/dm.h"
 #include "model/custom_lab.h"
-#include "session/session.h"
 #include "support/test_support.h"
 
 namespace {

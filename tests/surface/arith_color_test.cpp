@@ -9,12 +9,12 @@ TEST(Arith, MulDivRoundsToNearestWithWideIntermediate) {
     int32_t a, b, c, expected;
   };
   const Case cases[] = {
-      {__LINE__, 10, 3, 4, 8},     // 7.5 rounds away from zero
-      {__LINE__, -10, 3, 4, -8},   // symmetric for negatives
-      {__LINE__, 7, 1, 2, 4},      // 3.5
-      {__LINE__, 5, 1, 3, 2},      // 1.67
+      {__LINE__, 10, 3, 4, 8},                         // 7.5 rounds away from zero
+      {__LINE__, -10, 3, 4, -8},                       // symmetric for negatives
+      {__LINE__, 7, 1, 2, 4},                          // 3.5
+      {__LINE__, 5, 1, 3, 2},                          // 1.67
       {__LINE__, 2000000000, 3000, 6000, 1000000000},  // product beyond 32 bits
-      {__LINE__, 1, 1, 0, -1},     // division by zero
+      {__LINE__, 1, 1, 0, -1},                         // division by zero
       {__LINE__, 10, -3, 4, -8},
   };
   for (const Case& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << "line " << c.line;

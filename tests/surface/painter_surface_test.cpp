@@ -1,7 +1,8 @@
+#include "surface/painter_surface.h"
+
 #include <gtest/gtest.h>
 
 #include "support/test_support.h"
-#include "surface/painter_surface.h"
 
 namespace {
 constexpr int kDpi = 600;
@@ -82,7 +83,7 @@ TEST(PainterSurface, EscapementTurnsTextCounterClockwiseAboutItsTopLeft) {
   page.Surface->TextOut(3000, 3000, QStringLiteral("MARVIK"));
   const QImage& img = page.Done(QStringLiteral("surface-escapement"));
   const int o = Px(3000);
-  EXPECT_GT(InkIn(img, QRect(o, 0, o, o)), 200);           // above and to the right
+  EXPECT_GT(InkIn(img, QRect(o, 0, o, o)), 200);               // above and to the right
   EXPECT_EQ(InkIn(img, QRect(0, 0, o - 2, img.height())), 0);  // nothing left of the origin
   EXPECT_EQ(InkIn(img, QRect(0, o + 2, img.width(), o)), 0);   // nothing below it
 }
@@ -137,8 +138,8 @@ TEST(PainterSurface, EllipticClipKeepsInkInsideItsCircles) {
   const QImage& img = page.Done(QStringLiteral("surface-clip"));
   EXPECT_TRUE(PixelIs(img, Px(1500), Px(1500), kBlack));
   EXPECT_TRUE(PixelIs(img, Px(4500), Px(1500), kBlack));
-  EXPECT_TRUE(PixelIs(img, Px(100), Px(100), kWhite));      // corner outside the first circle
-  EXPECT_TRUE(PixelIs(img, Px(3000), Px(150), kWhite));     // between the two circles at the top
+  EXPECT_TRUE(PixelIs(img, Px(100), Px(100), kWhite));   // corner outside the first circle
+  EXPECT_TRUE(PixelIs(img, Px(3000), Px(150), kWhite));  // between the two circles at the top
   EXPECT_TRUE(PixelIs(img, Px(5900), Px(2900), kWhite));
 }
 

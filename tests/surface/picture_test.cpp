@@ -1,8 +1,9 @@
+#include "surface/picture.h"
+
 #include <gtest/gtest.h>
 
 #include "support/test_support.h"
 #include "surface/painter_surface.h"
-#include "surface/picture.h"
 
 namespace {
 // Magenta and white squares, 4 by 2, of 16 pixels each: smooth scaling

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "barcodes/encoders/common/reed_solomon.h"
+
+#include <gtest/gtest.h>
 
 TEST(ReedSolomon, PublishedExamples) {
   // QR Code 1-M "HELLO WORLD": 16 data codewords, 10 check codewords.

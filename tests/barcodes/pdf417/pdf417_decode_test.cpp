@@ -99,9 +99,9 @@ TEST(Pdf417Decode, AnEmptyTextIsTheLengthDescriptorAlone) {
   EXPECT_EQ(symbol.UsedCodewords, 1);
   EXPECT_EQ(symbol.ErrorLevel, 2);
   EXPECT_EQ(symbol.Codewords[0], symbol.Rows * symbol.Columns - symbol.EccCount());
-  EXPECT_TRUE(std::all_of(symbol.Codewords.begin() + 1, symbol.Codewords.end() - symbol.EccCount(),
-                          [](uint16_t c) { return c == 900; }))
-      << Describe(symbol);
+  EXPECT_TRUE(std::all_of(symbol.Codewords.begin() + 1, symbol.Codewords.end() - symbol.EccCount(), [](uint16_t c) {
+    return c == 900;
+  })) << Describe(symbol);
   // Readers refuse a symbol without content, so it is read back as its
   // codewords: a whole Reed-Solomon codeword, laid out in its rows.
   EXPECT_TRUE(VanishesAtTheRoots(symbol.Codewords, symbol.EccCount())) << Describe(symbol);

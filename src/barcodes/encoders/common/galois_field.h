@@ -23,9 +23,7 @@ class TGaloisField256 {
 
   constexpr uint8_t Exp(int i) const { return FExp[i % 255]; }
   constexpr int Log(uint8_t a) const { return FLog[a]; }  // a != 0
-  constexpr uint8_t Mul(uint8_t a, uint8_t b) const {
-    return (a == 0 || b == 0) ? 0 : FExp[FLog[a] + FLog[b]];
-  }
+  constexpr uint8_t Mul(uint8_t a, uint8_t b) const { return (a == 0 || b == 0) ? 0 : FExp[FLog[a] + FLog[b]]; }
 
  private:
   std::array<uint8_t, 512> FExp{};
