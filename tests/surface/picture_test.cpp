@@ -92,9 +92,9 @@ TEST(Picture, ReplayedRecordingMatchesDirectDrawing) {
 TEST(Picture, APictureDrawnAgainAndAgainIsHeldOnceNotEncodedEachTime) {
   // Noise does not compress: one encoded copy alone would take 700 kB.
   QImage photo(500, 500, QImage::Format_RGB32);
-  quint32 seed = 1;
+  quint32 noise = 1;
   for (int y = 0; y < photo.height(); ++y)
-    for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+    for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, noise = noise * 1664525u + 1013904223u);
   TMVPicture picture(6000, 3000);
   {
     auto recorder = picture.Record();
