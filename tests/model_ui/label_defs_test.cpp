@@ -186,6 +186,9 @@ TEST_F(LabelDefsTest, SearchFiltersByNamePaperAndSize) {
   for (const Case& c : cases) {
     dialog->Search()->setText(QLatin1String(c.text));
     EXPECT_EQ(Visible(*dialog->Tree()), c.visible) << "line " << c.line << " " << c.text;
+    if (c.visible > 0) {
+      EXPECT_FALSE(dialog->Tree()->ItemOf(dialog->Current())->isHidden()) << "line " << c.line;
+    }
   }
 }
 

@@ -283,3 +283,20 @@ TEST(QuickFilter, ConditionsQuoteTextsAndDates) {
   EXPECT_EQ(AddQuickFilter(QStringLiteral("(a)"), QStringLiteral("(b)")), QStringLiteral("(a) AND (b)"));
 }
 }  // namespace
+
+namespace {
+// Pictures of every page, for a person to look at (also at
+// QT_SCALE_FACTOR=2, where nothing may be clipped).
+TEST_F(PropLabTest, PagesArePictured) {
+  Lab.DataAccessType = TMVDataAccessType::daDataSet;
+  Lab.AddCounter()->SetName(QStringLiteral("Serial"));
+  TFPropLab dialog(Lab, 0);
+  dialog.show();
+  for (int tab = 0; tab < dialog.Tabs()->count(); ++tab) {
+    dialog.Tabs()->setCurrentIndex(tab);
+    const QImage picture = dialog.grab().toImage();
+    EXPECT_GT(InkIn(picture, picture.rect()), 0);
+    SaveTestImage(picture, QStringLiteral("prop_lab_%1").arg(tab));
+  }
+}
+}  // namespace

@@ -105,7 +105,16 @@ void TFLabelDefs::Build() {
   layout->setColumnStretch(0, 1);
   resize(1100, 640);
 
-  connect(FSearch, &QLineEdit::textChanged, FTree, &TLabelDefsTree::Filter);
+  connect(FSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
+    FTree->Filter(text);
+    // The fields follow the search to the first sheet it leaves in view.
+    if (const QTreeWidgetItem* item = FTree->ItemOf(FCurrent); item && item->isHidden())
+      for (int i = 0; i < FTree->topLevelItemCount(); ++i)
+        if (!FTree->topLevelItem(i)->isHidden()) {
+          Select(i);
+          break;
+        }
+  });
   connect(FTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (!item) return;
     Select(TLabelDefsTree::DefinitionOf(item));

@@ -10,6 +10,8 @@ TMvSpinEditFloat* MakeEdit(QWidget* parent, const char* name, TMVValueLimits lim
   edit->SetIncrement(step);
   edit->SetMinValue(limits.Min);
   edit->SetMaxValue(limits.Max);
+  // Room for a sheet length with its decimals, whatever the font's size.
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 32);
   return edit;
 }
 }  // namespace
