@@ -261,7 +261,7 @@ TEST_F(PropLabTest, TheNameIsStoredWhenTheDialogCloses) {
   EXPECT_EQ(Lab.Measure().LabelName(), QStringLiteral("Shelf"));
 }
 
-TEST(QuickFilter, ConditionsQuoteTextsAndDates) {
+TEST(QuickFilter, ConditionsQuoteTextsOnly) {
   struct Case {
     int line;
     TMVFieldKind kind;
@@ -271,7 +271,8 @@ TEST(QuickFilter, ConditionsQuoteTextsAndDates) {
   };
   const Case cases[] = {
       {__LINE__, TMVFieldKind::fkText, "=", "O'Hara", "([NAME] = 'O''Hara')"},
-      {__LINE__, TMVFieldKind::fkDateTime, "<", "01/02/2024", "([NAME] < '01/02/2024')"},
+      {__LINE__, TMVFieldKind::fkDateTime, "<", "45306.5", "([NAME] < 45306.5)"},  // a day number
+      {__LINE__, TMVFieldKind::fkMemo, "=", "a'b", "([NAME] = 'a''b')"},
       {__LINE__, TMVFieldKind::fkReal, ">", "12,5", "([NAME] > 12.5)"},
       {__LINE__, TMVFieldKind::fkWholeNumber, "<>", "7", "([NAME] <> 7)"},
   };

@@ -137,7 +137,7 @@ void TPropLabData::ChangeFilter(F change) {
 void TPropLabData::AddQuickFilter(int row, int column, const QString& op) {
   const TMVField* field = FModel->Field(column);
   if (!field || !FModel->MoveTo(row)) return;
-  const QString condition = QuickFilterCondition(field->FieldName(), field->Kind(), op, field->AsString());
+  const QString condition = QuickFilterCondition(field->FieldName(), field->Kind(), op, QuickFilterValue(*field));
   ChangeFilter([&](TMVRecordCursor& cursor) {
     cursor.SetFilter(::AddQuickFilter(cursor.Filter(), condition));
     cursor.SetFiltered(true);

@@ -1,5 +1,7 @@
 #include "model/ui/quick_filter.h"
 
+#include "model/binding/cursor_field.h"
+
 QString QuickFilterCondition(const QString& fieldName, TMVFieldKind kind, const QString& op, const QString& value) {
   QString literal = value;
   switch (kind) {
@@ -8,6 +10,7 @@ QString QuickFilterCondition(const QString& fieldName, TMVFieldKind kind, const 
       break;
     case TMVFieldKind::fkReal:
     case TMVFieldKind::fkCurrency:
+    case TMVFieldKind::fkDateTime:
       literal.replace(QLatin1Char(','), QLatin1Char('.'));
       break;
     default:
@@ -18,4 +21,9 @@ QString QuickFilterCondition(const QString& fieldName, TMVFieldKind kind, const 
 
 QString AddQuickFilter(const QString& filter, const QString& condition) {
   return filter.trimmed().isEmpty() ? condition : filter + QStringLiteral(" AND ") + condition;
+}
+
+QString QuickFilterValue(const TMVField& field) {
+  if (field.Kind() == TMVFieldKind::fkDateTime && !field.IsNull()) return QString::number(field.AsFloat(), 'g', 17);
+  return field.AsString();
 }
