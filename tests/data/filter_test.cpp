@@ -97,14 +97,26 @@ TEST(FilterExpression, CompilesToConditionsWithBoundValues) {
 TEST(FilterExpression, RejectsAnythingButComparisons) {
   const QStringList columns{QStringLiteral("NAME"), QStringLiteral("NUM")};
   const QString deep = QString(65, QLatin1Char('(')) + QStringLiteral("NUM = 1") + QString(65, QLatin1Char(')'));
-  for (const QString& text :
-       {QStringLiteral("NAME = 'a' ; DROP TABLE T"), QStringLiteral("NAME = 'a' -- x"), QStringLiteral("NAME = 'a' /*"),
-        QStringLiteral("NUM = 1 OR 1 = 1"), QStringLiteral("(NAME = 'a'"), QStringLiteral("NAME = 'a')"),
-        QStringLiteral("NAME = 'open"), QStringLiteral("NAME LIKE 'a'"), QStringLiteral("NAME = NUM"),
-        QStringLiteral("NOSUCH = 1"), QStringLiteral("NUM = 1e999"), QStringLiteral("NUM = 10abc"),
-        QStringLiteral("NAME = \"x\""), QStringLiteral("NAME = 'a' AND"), QStringLiteral("NUM = 1 NUM = 2"),
-        QStringLiteral(""), QStringLiteral("[NAME = 'a'"), QStringLiteral("[] = 'a'"), QStringLiteral("[NOSUCH] = 1"),
-        deep}) {
+  for (const QString& text : {QStringLiteral("NAME = 'a' ; DROP TABLE T"),
+                              QStringLiteral("NAME = 'a' -- x"),
+                              QStringLiteral("NAME = 'a' /*"),
+                              QStringLiteral("NUM = 1 OR 1 = 1"),
+                              QStringLiteral("(NAME = 'a'"),
+                              QStringLiteral("NAME = 'a')"),
+                              QStringLiteral("NAME = 'open"),
+                              QStringLiteral("NAME LIKE 'a'"),
+                              QStringLiteral("NAME = NUM"),
+                              QStringLiteral("NOSUCH = 1"),
+                              QStringLiteral("NUM = 1e999"),
+                              QStringLiteral("NUM = 10abc"),
+                              QStringLiteral("NAME = \"x\""),
+                              QStringLiteral("NAME = 'a' AND"),
+                              QStringLiteral("NUM = 1 NUM = 2"),
+                              QStringLiteral(""),
+                              QStringLiteral("[NAME = 'a'"),
+                              QStringLiteral("[] = 'a'"),
+                              QStringLiteral("[NOSUCH] = 1"),
+                              deep}) {
     SCOPED_TRACE(text.toStdString());
     EXPECT_THROW(CompileFilter(text, columns), EMvDataError);
   }
