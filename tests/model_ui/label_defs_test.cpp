@@ -111,6 +111,19 @@ TEST_F(LabelDefsTest, EditsReachTheLineAtOnceAndNamesWithBlanksSurviveAReload) {
   EXPECT_EQ(again->Definitions().Definition(0).Name, QStringLiteral("Shelf labels ^ 2"));
 }
 
+TEST_F(LabelDefsTest, RenamingAndCountsInTheTree) {
+  auto dialog = Open();
+  QTreeWidgetItem* office = dialog->Tree()->topLevelItem(0);
+  office->setText(0, QStringLiteral("Renamed"));
+  office->setExpanded(true);
+  office->child(9)->setText(0, QStringLiteral("Columns: 99"));  // labels per row
+  const TMVLabelDefFields& f = dialog->Definitions().Fields(0);
+  EXPECT_EQ(f[ldName], QStringLiteral("Renamed"));
+  EXPECT_EQ(f[ldNuVer], QStringLiteral("50"));
+  EXPECT_EQ(office->child(9)->text(0), QStringLiteral("Columns: 50"));
+  EXPECT_EQ(Find<QLineEdit>(*dialog, "DefName")->text(), QStringLiteral("Renamed"));
+}
+
 TEST_F(LabelDefsTest, PaperAndUnitChoices) {
   auto dialog = Open();
   Choose(*dialog, "DefUnits", QStringLiteral("inches"));

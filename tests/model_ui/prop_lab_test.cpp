@@ -301,3 +301,17 @@ TEST_F(PropLabTest, PagesArePictured) {
   }
 }
 }  // namespace
+
+namespace {
+// Captions come from the document's language file; a translated paper name
+// is still stored under the table's name.
+TEST_F(PropLabTest, SpanishCaptionsKeepTheTableNames) {
+  Lab.IniTranslate = qEnvironmentVariable("MARVIK_LANGUAGES") + QStringLiteral("/marvik-es.ini");
+  TFPropLab dialog(Lab, 0);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Propiedades de la etiqueta"));
+  EXPECT_EQ(dialog.Tabs()->tabText(1), QStringLiteral("Imprimir"));
+  Choose(dialog, "Paper", QStringLiteral("Usuario"));
+  EXPECT_EQ(Lab.Measure().PaperName(), QStringLiteral("User"));
+  EXPECT_EQ(Lab.PrintInfo().PaperSize(), 256);
+}
+}  // namespace

@@ -13,6 +13,7 @@
 #include "editor/float_edit.h"
 #include "model/ui/form_group.h"
 #include "model/ui/number_edits.h"
+#include "model/ui/paper_combo.h"
 #include "platform/paper_sizes.h"
 
 namespace {
@@ -56,7 +57,7 @@ void TLabelDefFields::Build(const TMVLanguageFile& texts) {
   FUnits->addItems({texts.Text(T::MvLDUnitMM), texts.Text(T::MvLDUnitInch), texts.Text(T::MvLDUnitCM)});
   FPaper = new QComboBox(this);
   FPaper->setObjectName(QStringLiteral("DefPaper"));
-  for (const TMVPaperSize& paper : PaperSizes()) FPaper->addItem(QLatin1String(paper.Name));
+  FillPaperCombo(*FPaper, texts);
   FRectangular = new QRadioButton(texts.Text(T::MvLDRectangular), this);
   FRectangular->setObjectName(QStringLiteral("DefRectangular"));
   FCircular = new QRadioButton(texts.Text(T::MvLDCircular), this);
@@ -128,9 +129,9 @@ void TLabelDefFields::Report(TMVLabelDefField field, const QString& text) {
 void TLabelDefFields::ChoosePaper(int index) {
   const std::span<const TMVPaperSize> papers = PaperSizes();
   if (index < 0 || index >= static_cast<int>(papers.size())) return;
-  Report(ldPaperName, FPaper->itemText(index));
-  // A listed paper brings its size, in the definition's unit.
   const TMVPaperSize& paper = papers[static_cast<size_t>(index)];
+  Report(ldPaperName, QLatin1String(paper.Name));
+  // A listed paper brings its size, in the definition's unit.
   if (&paper != &UserPaperSize()) {
     TMVLabelDef def;
     def.Units = FUnits->currentIndex();
@@ -153,8 +154,7 @@ void TLabelDefFields::Show(const TMVLabelDefFields* fields) {
   const TMVLabelDef def = fields ? TMVLabelDef::FromFields(*fields) : TMVLabelDef();
   FName->setText(def.Name);
   FUnits->setCurrentIndex(std::clamp(def.Units, 0, 2));
-  // A paper the table lacks is a free size.
-  FPaper->setCurrentIndex(FPaper->findText(QLatin1String(def.Paper().Name)));
+  ShowPaper(*FPaper, def.PaperName);
   (def.LabelType == 1 ? FCircular : FRectangular)->setChecked(true);
   const std::array<double, ldFieldCount> values{0,
                                                 0,

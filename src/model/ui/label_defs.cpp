@@ -123,7 +123,10 @@ void TFLabelDefs::Build() {
       FFields->FocusField(*field);
     }
   });
-  connect(FTree, &TLabelDefsTree::FieldEdited, this, &TFLabelDefs::ChangeField);
+  connect(FTree, &TLabelDefsTree::FieldEdited, this, [this](int index, TMVLabelDefField field, const QString& text) {
+    ChangeField(index, field, text);
+    if (index == FCurrent) FFields->Show(&FDefs.Fields(index));
+  });
   connect(FFields, &TLabelDefFields::FieldChanged, this,
           [this](TMVLabelDefField field, const QString& text) { ChangeField(FCurrent, field, text); });
   connect(FFields, &TLabelDefFields::FieldFocused, FDiagram, &TMVDimensionDiagram::SetActive);

@@ -33,9 +33,9 @@ TFPropLab::TFPropLab(TMVCustomLab& lab, int tab, const TMVPrinter* printer, QWid
   }
   connect(FSizes, &TPropLabSizes::SheetChanged, FPrint, &TPropLabPrint::ShowLimits);
   // The miniature's clicks and the sheet change the first cell behind the
-  // printing tab's back: it shows the document again when it comes up.
+  // printing tab's back: it shows it again when it comes up.
   connect(FTabs, &QTabWidget::currentChanged, this, [this](int index) {
-    if (FTabs->widget(index) == FPrint) FPrint->Fill();
+    if (FTabs->widget(index) == FPrint) FPrint->ShowFirstCell();
     if (FTabs->widget(index) == FSizes) FSizes->ShowMiniature();
   });
 

@@ -82,6 +82,14 @@ void TPropLabPrint::ShowLimits() {
   FLastLab->setEnabled(bound);
 }
 
+void TPropLabPrint::ShowFirstCell() {
+  ShowLimits();
+  Quietly([this] {
+    FFirstCol->SetAsInteger(FLab.PrintInfo().FirstCol());
+    FFirstRow->SetAsInteger(FLab.PrintInfo().FirstRow());
+  });
+}
+
 void TPropLabPrint::DoFill() {
   const TMVPrintInfo& info = FLab.PrintInfo();
   ShowLimits();

@@ -18,6 +18,8 @@ class TPropLabPrint : public TPropLabPage {
 
   // The limits and enabled states follow the sheet and the data binding.
   void ShowLimits();
+  // Shows the cell printing starts at, which the miniature also sets.
+  void ShowFirstCell();
 
  protected:
   void DoFill() override;

@@ -13,6 +13,7 @@
 #include "model/custom_lab.h"
 #include "model/ui/form_group.h"
 #include "model/ui/number_edits.h"
+#include "model/ui/paper_combo.h"
 #include "model/ui/sheet_miniature.h"
 #include "platform/paper_sizes.h"
 
@@ -44,7 +45,7 @@ void TPropLabSizes::Build() {
   FColumns = MakeCountEdit(this, "Columns", kCountLimits);
   FPaper = new QComboBox(this);
   FPaper->setObjectName(QStringLiteral("Paper"));
-  for (const TMVPaperSize& paper : PaperSizes()) FPaper->addItem(QLatin1String(paper.Name));
+  FillPaperCombo(*FPaper, FTexts);
   FPaperWidth = MakeLengthEdit(this, "PaperWidth", kSizeLimits);
   FPaperHeight = MakeLengthEdit(this, "PaperHeight", kSizeLimits);
   FPortrait = new QRadioButton(Text(T::MvLDVertical), this);
