@@ -96,6 +96,19 @@ TEST_F(PropLabDataTest, BindingCountsRecordsAndQuickFiltersNarrowThem) {
   EXPECT_EQ(model.rowCount(), 1);
   EXPECT_EQ(model.data(model.index(0, name), Qt::DisplayRole).toString(), QStringLiteral("OLIVE OIL"));
 
+  // A condition the data set refuses (a missing number) is reported and the
+  // filter stays as it was.
+  page.DeleteFilter();
+  page.AddQuickFilter(0, stock, QStringLiteral(">"));  // more than the olive oil's 120
+  ASSERT_EQ(model.rowCount(), 4);
+  EXPECT_EQ(model.data(model.index(3, name), Qt::DisplayRole).toString(), QStringLiteral("DARK CHOCOLATE"));
+  page.AddQuickFilter(3, Column(model, QStringLiteral("ORGANIC")), QStringLiteral("="));  // NULL
+  EXPECT_EQ(Prompts.Errors.size(), 1);
+  EXPECT_EQ(Lab.DataSet()->Filter(), QStringLiteral("([STOCK] > 120)"));
+  EXPECT_TRUE(Lab.DataSet()->Filtered());
+  EXPECT_EQ(model.rowCount(), 4);
+  Prompts.Errors.clear();
+
   page.DeleteFilter();
   EXPECT_TRUE(Lab.DataSet()->Filter().isEmpty());
   EXPECT_EQ(Lab.PrintInfo().NumLabs(), 12);

@@ -126,9 +126,19 @@ template <class F>
 void TPropLabData::ChangeFilter(F change) {
   TMVRecordCursor* cursor = FModel->Cursor();
   if (!cursor) return;
+  const QString filter = cursor->Filter();
+  const bool filtered = cursor->Filtered();
   try {
     change(*cursor);
   } catch (const EMvException& e) {
+    // The data set keeps the filter it had before the refused one.
+    try {
+      cursor->SetFiltered(false);
+      cursor->SetFilter(filter);
+      cursor->SetFiltered(filtered);
+    } catch (const EMvException&) {
+      cursor->SetFiltered(false);
+    }
     if (TMVFrontEnd* frontEnd = FLab.FrontEnd()) frontEnd->ShowError(e.Message());
   }
   ShowInformation();
