@@ -36,10 +36,6 @@ TLabelCommands::TLabelCommands(const TMVCommandContext& context, QMenu* menu)
 
 TLabelCommands::~TLabelCommands() = default;
 
-QAction* TLabelCommands::Command(const char* name) const {
-  return FContext.Window->findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-}
-
 const TMVPrinter* TLabelCommands::Printer() {
   if (!FContext.Lab.ShowMargins) return nullptr;
   if (!FPrinter) FPrinter = std::make_unique<TMVCupsPrinter>();

@@ -8,7 +8,6 @@
 
 #include "app/command_context.h"
 
-class QAction;
 class QMenu;
 class TMVPrinter;
 
@@ -19,8 +18,6 @@ class TLabelCommands : public QObject {
   TLabelCommands(const TMVCommandContext& context, QMenu* menu);
   ~TLabelCommands() override;
 
-  // ConfSize, ConfPrint, ConfBack, ConfData and ConfLista.
-  QAction* Command(const char* name) const;
   void ShowProp(int page);
   void ShowLabelsList();
 

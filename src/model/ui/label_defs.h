@@ -37,9 +37,7 @@ class TFLabelDefs : public QDialog {
   const QString& TargetPath() const { return FTarget; }
   TLabelDefsTree* Tree() const { return FTree; }
   QLineEdit* Search() const { return FSearch; }
-  TLabelDefFields* Fields() const { return FFields; }
   TMVDimensionDiagram* Diagram() const { return FDiagram; }
-  TMVSheetMiniature* Miniature() const { return FMiniature; }
 
   void done(int result) override;
 

@@ -26,8 +26,6 @@ class TLabelDefsTree : public QTreeWidget {
   // Shows a definition's texts again after one of its fields changed.
   void Refresh(const TMVLabelDefinitions& defs, int index);
   void Filter(const QString& text);
-  // Whether a definition matches a search text.
-  static bool Matches(const TMVLabelDefFields& fields, const QString& text);
 
   // The definition of an item, and the field of a value node.
   static int DefinitionOf(const QTreeWidgetItem* item);
@@ -41,6 +39,9 @@ class TLabelDefsTree : public QTreeWidget {
  private:
   void ShowDefinition(QTreeWidgetItem* item, const TMVLabelDefFields& fields);
   void ShowValues(QTreeWidgetItem* item, const TMVLabelDefFields& fields);
+  // Whether a definition holds every word of a search text.
+  static bool Matches(const TMVLabelDefFields& fields, const QString& text);
+
   const TMVLabelDefinitions* FDefs = nullptr;
   const TMVLanguageFile& FTexts;
   QIcon FRectIcon;

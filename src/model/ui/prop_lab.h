@@ -34,9 +34,6 @@ class TFPropLab : public QDialog {
   TColorSwatch::TChooser ChooseColor;
 
   QTabWidget* Tabs() const { return FTabs; }
-  TPropLabSizes* Sizes() const { return FSizes; }
-  TPropLabPrint* PrintPage() const { return FPrint; }
-  TPropLabBack* Back() const { return FBack; }
   // nullptr when the document has no data access.
   TPropLabData* Data() const { return FData; }
 

@@ -14,7 +14,6 @@ class TMVSheetMiniature : public QWidget {
  public:
   explicit TMVSheetMiniature(QWidget* parent = nullptr);
 
-  const TMVSheetPicture& Sheet() const { return FSheet; }
   // Resizes to the paper's proportions and repaints.
   void SetSheet(const TMVSheetPicture& sheet);
   void SetMarginColor(TColor color) { FMarginColor = color; }
