@@ -107,6 +107,7 @@ man_page=$tree/share/man/man1/marvik-cli.1.gz
 MANWIDTH=80 man --warnings -l "$man_page" >"$work/man.txt" 2>"$work/man.log" || fail "man -l fails"
 [ -s "$work/man.log" ] && { cat "$work/man.log" >&2; fail "man -l warns"; }
 grep -q "marvik-cli" "$work/man.txt" || fail "the manual page renders empty"
+grep -q "MARVIK $version" "$work/man.txt" || fail "the manual page is not of MARVIK $version"
 zcat "$man_page" | sed 's/\\-/-/g' >"$work/man.src"
 for option in $(run "$tree/bin/marvik-cli" --help | grep -o -- '^  --\?[a-z][a-z-]*' | sort -u); do
   grep -q -- "$option\b" "$work/man.src" || fail "the manual page does not explain $option"
