@@ -15,12 +15,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "MARVIK maintainers <maintainers@marvik.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://marvik.org/)
-# The libraries the programs link come from dpkg-shlibdeps; what Qt and the
-# label drawing load at run time is named here: the SVG reader of the icons
-# and the fonts that stand in for Arial and its kin in label files. The X11
-# and offscreen window plugins come with Qt's GUI library; Wayland's does not.
+# The libraries the programs link come from dpkg-shlibdeps (Qt's SVG library
+# brings the icon plugins with it); what the label drawing loads at run time
+# is named here: the fonts that stand in for Arial and its kin in label
+# files. The X11 and offscreen window plugins come with Qt's GUI library;
+# Wayland's does not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "printer-driver-cups-pdf")
 set(CPACK_STRIP_FILES ON)
