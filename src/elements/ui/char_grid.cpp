@@ -12,8 +12,11 @@ constexpr TColor kOutline = 0x808080;
 }  // namespace
 
 QString CharText(int code) {
-  if (code < 0 || code > kLastCode || QChar::isSurrogate(static_cast<char32_t>(code))) return {};
-  return QString(QChar(static_cast<char16_t>(code)));
+  if (code < 0 || code > kLastCode) return {};
+  const QChar c(static_cast<char16_t>(code));
+  // Control characters have no picture, and a lone surrogate is no character.
+  if (c.isSurrogate() || c.category() == QChar::Other_Control) return {};
+  return QString(c);
 }
 
 TMvCharGrid::TMvCharGrid(int columns, int rows, int cellSize, QWidget* parent)

@@ -58,6 +58,7 @@ class TMvCharGrid : public QWidget {
   QFont FFont;
 };
 
-// The text of a character code; empty for the codes a 16-bit character
-// cannot hold on its own (surrogates and those above the basic plane).
+// The text of a character code; empty for control characters and for the
+// codes a 16-bit character cannot hold on its own (surrogates and those
+// above the basic plane).
 QString CharText(int code);

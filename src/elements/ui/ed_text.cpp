@@ -87,6 +87,14 @@ TMvEdText::TMvEdText(const QString& text, const QString& fontName, const TMVLang
   FEdit->setFocus();
 }
 
+void TMvEdText::setVisible(bool visible) {
+  QDialog::setVisible(visible);
+  // Showing a dialog focuses its field as the Tab key does, which selects
+  // the whole text; the caret waits at the end instead, so that a picked
+  // character adds to the text rather than replacing it.
+  if (visible) FEdit->end(false);
+}
+
 QString TMvEdText::Text() const { return FEdit->text(); }
 
 int TMvEdText::Page() const { return FPageBar->value(); }

@@ -37,6 +37,8 @@ class TMvEdText : public QDialog {
   // Every change of the text, typed or picked.
   std::function<void(const QString& text)> OnChange;
 
+  void setVisible(bool visible) override;
+
  private:
   QLineEdit* FEdit;
   TMvCharGrid* FGrid;

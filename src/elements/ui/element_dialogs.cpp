@@ -28,7 +28,7 @@ const char* CanvasText(TMVEle kind) {
     case TMVEle::deAskText:
       return "Question";
     case TMVEle::deBar:
-      return "Code";
+      return "BarCode";
     default:
       return nullptr;
   }
@@ -61,10 +61,9 @@ QWidget* TElementDialogs::Parent() const { return FEditor.window(); }
 void TElementDialogs::ShowElementProp(TMVElement& element, const QString& propName) {
   if (Is(propName, "Alignment") && element.ElementType() == TMVEle::deParagraph) return ChooseAlignment(element);
   const bool rowText = Is(propName, "Text") || Is(propName, "Before") || Is(propName, "After") ||
-                       Is(propName, "Question") || Is(propName, "Answer");
+                       Is(propName, "Question") || Is(propName, "Answer") || Is(propName, "BarCode");
   // A paragraph's text and the code of a two-dimensional symbol have many lines.
-  if ((rowText && !TPropPara::Serves(element)) || (Is(propName, "Code") && element.ElementType() == TMVEle::deBar))
-    return EditRowText(element);
+  if (rowText && !TPropPara::Serves(element)) return EditRowText(element);
   if (ShowElementDialog(element)) FEditor.UpdateEditor(false);
 }
 

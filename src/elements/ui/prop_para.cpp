@@ -47,6 +47,7 @@ TPropPara::TPropPara(TMVElement& element, const TMVLanguageFile& texts, QWidget*
   FEdit = new QPlainTextEdit(GetPropValue(element, FPropName).toString(), this);
   FEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   FEdit->setMinimumSize(360, 200);
+  FEdit->moveCursor(QTextCursor::End);
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(texts.Text(TMVLangText::MvOK), QDialogButtonBox::AcceptRole);
   buttons->addButton(texts.Text(TMVLangText::MvCancel), QDialogButtonBox::RejectRole);

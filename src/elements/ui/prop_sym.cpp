@@ -33,6 +33,9 @@ TPropSym::TPropSym(TMVSymbol& symbol, TColor markColor, const TMVLanguageFile& t
   FPage->SetDigits(0);
   FPage->SetMaxValue(kLastPage);
   FPage->SetAsInteger(std::clamp(symbol.StartChar(), 0, kLastPage));
+  // Room for the highest page beside the buttons.
+  FPage->setMinimumWidth(FPage->fontMetrics().horizontalAdvance(QString::number(kLastPage * 10)) +
+                         FPage->sizeHint().width());
   auto* pageRow = new QHBoxLayout;
   pageRow->addWidget(FPageLabel);
   pageRow->addWidget(FPage);
