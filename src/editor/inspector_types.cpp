@@ -36,8 +36,7 @@ TMVElementProp PropKind(const TMVPropInfo& info, bool paragraph) {
       if (Is(name, "FileImage")) return K::epFileImage;
       if (Is(name, "Code")) return K::epCode;
       // A barcode's code is typed like a text, and picked in the text dialog.
-      if (Is(name, "Question") || Is(name, "Answer") || Is(name, "Before") || Is(name, "After") ||
-          Is(name, "BarCode"))
+      if (Is(name, "Question") || Is(name, "Answer") || Is(name, "Before") || Is(name, "After") || Is(name, "BarCode"))
         return K::epText;
       if (Is(name, "Text")) return paragraph ? K::epParaText : K::epText;
       return K::epString;

@@ -25,10 +25,8 @@ TEST_F(TextDialogTest, CellsHoldTheirPagesCodesAndAClickInsertsAtTheCaret) {
     int Page, Column, Row;
     int Code;
   };
-  const Case cases[] = {{__LINE__, 1, 0, 0, 112},
-                        {__LINE__, 0, 15, 6, 111},
-                        {__LINE__, 0, 1, 4, 65},
-                        {__LINE__, 2, 3, 1, 243}};
+  const Case cases[] = {
+      {__LINE__, 1, 0, 0, 112}, {__LINE__, 0, 15, 6, 111}, {__LINE__, 0, 1, 4, 65}, {__LINE__, 2, 3, 1, 243}};
   for (const Case& c : cases) {
     dialog.SetPage(c.Page);
     EXPECT_EQ(grid.CodeAt(c.Column, c.Row), c.Code) << "line " << c.Line;

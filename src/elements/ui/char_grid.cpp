@@ -69,8 +69,7 @@ void TMvCharGrid::paintEvent(QPaintEvent*) {
   p.setFont(FFont);
   p.setPen(Qt::black);
   for (int r = 0; r < FRows; ++r)
-    for (int c = 0; c < FColumns; ++c)
-      p.drawText(CellRect(c, r), Qt::AlignCenter, CharText(CodeAt(c, r)));
+    for (int c = 0; c < FColumns; ++c) p.drawText(CellRect(c, r), Qt::AlignCenter, CharText(CodeAt(c, r)));
   if (hasFocus()) {
     p.setPen(QPen(palette().color(QPalette::Highlight), 2));
     p.drawRect(CellRect(FCurrent % FColumns, FCurrent / FColumns).adjusted(1, 1, -1, -1));

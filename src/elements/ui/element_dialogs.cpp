@@ -100,8 +100,7 @@ void TElementDialogs::EditRowText(TMVElement& element) {
 }
 
 void TElementDialogs::EditText(TMVElement& element, const QString& propName) {
-  TMvEdText dialog(GetPropValue(element, propName).toString(), FontOf(element), DialogTexts(element.Owner()),
-                   Parent());
+  TMvEdText dialog(GetPropValue(element, propName).toString(), FontOf(element), DialogTexts(element.Owner()), Parent());
   if (Exec(dialog) != QDialog::Accepted) return;
   const QString text = dialog.Text();
   if (text == GetPropValue(element, propName).toString()) return;

@@ -43,8 +43,8 @@ class TFontBox : public QWidget {
   Q_OBJECT
 
  public:
-  TFontBox(const TFontRows& rows, const QStringList& fonts, const TMVLanguageFile& texts,
-           const TDialogChoices& choices, QWidget* parent = nullptr);
+  TFontBox(const TFontRows& rows, const QStringList& fonts, const TMVLanguageFile& texts, const TDialogChoices& choices,
+           QWidget* parent = nullptr);
 
   // Shows a choice without reporting it.
   void Show(const TFontChoice& choice);

@@ -66,7 +66,8 @@ void TPropPara::TextChanged() {
   // the interval after it join that step by not being recorded.
   const bool newStep = !FGrouping || now - FGroupStart >= kUndoGroupMs;
   const QString text = FEdit->toPlainText();
-  ApplyChange(lab, [&] { SetPropValue(FElement, FPropName, text); }, newStep);
+  const auto setText = [&] { SetPropValue(FElement, FPropName, text); };
+  ApplyChange(lab, setText, newStep);
   if (newStep) {
     FGrouping = true;
     FGroupStart = now;

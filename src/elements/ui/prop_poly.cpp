@@ -117,8 +117,8 @@ void TPropPoly::ChangePart(const std::function<void(TMVDataPoly&)>& change, cons
 
 void TPropPoly::AddPart() {
   const QString proposed = FTexts.Text(TMVLangText::MvEPAddStem) + QString::number(FPoly.GetElementCount() + 1);
-  const std::optional<QString> text = AskText(FChoices, this, FTexts.Text(TMVLangText::MvEPAddText),
-                                              FTexts.Text(TMVLangText::MvEPAddPrompt), proposed);
+  const std::optional<QString> text =
+      AskText(FChoices, this, FTexts.Text(TMVLangText::MvEPAddText), FTexts.Text(TMVLangText::MvEPAddPrompt), proposed);
   if (!text) return;
   const QString field = FField->currentText();
   Change([&] { TMVDataPoly::Create(&FPoly, true, field, QString(), *text); });

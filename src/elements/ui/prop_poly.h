@@ -17,8 +17,7 @@ class TPropPoly : public TElementDialog {
   Q_OBJECT
 
  public:
-  TPropPoly(TMVPolyText& poly, const TMVLanguageFile& texts, const TDialogChoices& choices,
-            QWidget* parent = nullptr);
+  TPropPoly(TMVPolyText& poly, const TMVLanguageFile& texts, const TDialogChoices& choices, QWidget* parent = nullptr);
 
   TOrderList* Parts() const { return FList; }
   QLineEdit* Text() const { return FText; }

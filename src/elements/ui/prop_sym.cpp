@@ -72,8 +72,9 @@ TPropSym::TPropSym(TMVSymbol& symbol, TColor markColor, const TMVLanguageFile& t
     Change([&] { FSymbol.SetNumber(number); });
     FSymbols->update();
   });
-  connect(FSymbols, &TSymbolGrid::CurrentMoved, this,
-          [this](const QRect& cell) { FScroller->ensureVisible(cell.center().x(), cell.center().y(), 0, cell.height()); });
+  connect(FSymbols, &TSymbolGrid::CurrentMoved, this, [this](const QRect& cell) {
+    FScroller->ensureVisible(cell.center().x(), cell.center().y(), 0, cell.height());
+  });
   ShowPage();
   FScroller->ensureVisible(0, FSymbols->CellRect(FSymbols->Current()).bottom());
 }

@@ -18,10 +18,10 @@ namespace {
 // Lengths a dialog offers, in the document's unit.
 constexpr double kMaxLength = 1000;
 
-const TFontSetters<TMVTable> kTitleSetters{
-    &TMVTable::SetTitleFontName, &TMVTable::SetTitleFontHeight, &TMVTable::SetTitleFontColor,
-    &TMVTable::SetTitleBackColor, &TMVTable::SetTitleBold,      &TMVTable::SetTitleItalic,
-    &TMVTable::SetTitleUnderline, &TMVTable::SetTitleAlignment};
+const TFontSetters<TMVTable> kTitleSetters{&TMVTable::SetTitleFontName,  &TMVTable::SetTitleFontHeight,
+                                           &TMVTable::SetTitleFontColor, &TMVTable::SetTitleBackColor,
+                                           &TMVTable::SetTitleBold,      &TMVTable::SetTitleItalic,
+                                           &TMVTable::SetTitleUnderline, &TMVTable::SetTitleAlignment};
 }  // namespace
 
 QString TPropTable::ColumnCaption(const TMVColumn& column, int index) {

@@ -19,14 +19,14 @@ namespace {
 const TFontSetters<TMVColumn> kValueSetters{
     &TMVColumn::SetFontName, &TMVColumn::SetFontHeight, &TMVColumn::SetFontColor, &TMVColumn::SetColor,
     &TMVColumn::SetBold,     &TMVColumn::SetItalic,     &TMVColumn::SetUnderline, &TMVColumn::SetAlign};
-const TFontSetters<TMVColumn> kHeaderSetters{
-    &TMVColumn::SetTitleFontName, &TMVColumn::SetTitleFontHeight, &TMVColumn::SetTitleFontColor,
-    &TMVColumn::SetTitleColor,    &TMVColumn::SetTitleBold,       &TMVColumn::SetTitleItalic,
-    &TMVColumn::SetTitleUnderline, &TMVColumn::SetTitleAlign};
-const TFontSetters<TMVColumn> kFooterSetters{
-    &TMVColumn::SetFooterFontName, &TMVColumn::SetFooterFontHeight, &TMVColumn::SetFooterFontColor,
-    &TMVColumn::SetFooterColor,    &TMVColumn::SetFooterBold,       &TMVColumn::SetFooterItalic,
-    &TMVColumn::SetFooterUnderline, &TMVColumn::SetFooterAlign};
+const TFontSetters<TMVColumn> kHeaderSetters{&TMVColumn::SetTitleFontName,  &TMVColumn::SetTitleFontHeight,
+                                             &TMVColumn::SetTitleFontColor, &TMVColumn::SetTitleColor,
+                                             &TMVColumn::SetTitleBold,      &TMVColumn::SetTitleItalic,
+                                             &TMVColumn::SetTitleUnderline, &TMVColumn::SetTitleAlign};
+const TFontSetters<TMVColumn> kFooterSetters{&TMVColumn::SetFooterFontName,  &TMVColumn::SetFooterFontHeight,
+                                             &TMVColumn::SetFooterFontColor, &TMVColumn::SetFooterColor,
+                                             &TMVColumn::SetFooterBold,      &TMVColumn::SetFooterItalic,
+                                             &TMVColumn::SetFooterUnderline, &TMVColumn::SetFooterAlign};
 
 // The widest a column can be made, in percent of the table.
 constexpr double kMaxWidth = 100;
@@ -74,9 +74,8 @@ QWidget* TPropTable::BuildValuePage() {
   });
   connect(FFormat, &QLineEdit::textEdited, this,
           [this](const QString& text) { ChangeColumn([&](TMVColumn& c) { c.SetFormat(text); }, FFormat); });
-  connect(FWidth, &TMvSpinEditFloat::Changed, this, [this] {
-    ChangeColumn([this](TMVColumn& c) { c.SetWidth(FWidth->AsInteger()); }, FWidth);
-  });
+  connect(FWidth, &TMvSpinEditFloat::Changed, this,
+          [this] { ChangeColumn([this](TMVColumn& c) { c.SetWidth(FWidth->AsInteger()); }, FWidth); });
   // The other columns gave or took the width: shown when the field is left.
   connect(FWidth, &TMvSpinEditFloat::editingFinished, this, [this] { ShowColumn(); });
   FValueFont->OnChange = [this](TFontPart part, const TFontChoice& choice) {
@@ -120,8 +119,8 @@ QWidget* TPropTable::BuildFooterPage() {
   FFooterHeight = LengthEdit(this);
   form->insertRow(3, FTexts.Text(TMVLangText::MvEPHeight), FFooterHeight);
   FSummary = new QComboBox(this);
-  for (TMVLangText text : {TMVLangText::MvEPSum, TMVLangText::MvEPAvg, TMVLangText::MvEPMin, TMVLangText::MvEPMax,
-                           TMVLangText::MvEPCount})
+  for (TMVLangText text :
+       {TMVLangText::MvEPSum, TMVLangText::MvEPAvg, TMVLangText::MvEPMin, TMVLangText::MvEPMax, TMVLangText::MvEPCount})
     FSummary->addItem(FTexts.Text(text));
   form->addRow(FTexts.Text(TMVLangText::MvEPSummary), FSummary);
 
