@@ -1,6 +1,8 @@
 // The main window opens the element dialogs from the canvas and the
 // inspector.
 
+#include "elements/ui/element_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -9,7 +11,6 @@
 #include "editor/custom_editor.h"
 #include "editor/inspector.h"
 #include "elements/element_kinds.h"
-#include "elements/ui/element_dialogs.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
 #include "support/scripted_front_end.h"
