@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QTemporaryDir>
 
 #include "app/main_window.h"
