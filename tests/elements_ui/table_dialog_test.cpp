@@ -114,4 +114,18 @@ TEST_F(TableDialogTest, TheTitleFollowsTheGeneralPage) {
   EXPECT_EQ(table->Title().Alignment, TTextFormat::tfRight);
   EXPECT_EQ(Lab.UndoCount(), 2);
 }
+
+TEST_F(TableDialogTest, TheTextsComeFromTheDocumentsLanguageFile) {
+  Lab.IniTranslate = qEnvironmentVariable("MARVIK_LANGUAGES") + QStringLiteral("/marvik-es.ini");
+  QStringList seen;
+  QStringList buttons;
+  Expect<TPropTable>([&](TPropTable& d) {
+    seen << d.windowTitle() << d.Pages()->tabText(1);
+    for (const QPushButton* b : d.findChildren<QPushButton*>()) buttons << b->text();
+  });
+  Editor.LabelDblClick();
+  EXPECT_EQ(seen, (QStringList{QStringLiteral("Propiedades de la tabla"), QStringLiteral("Columnas")}));
+  EXPECT_TRUE(buttons.contains(QStringLiteral("Aceptar")));
+  EXPECT_TRUE(buttons.contains(QStringLiteral("Subir")));
+}
 }  // namespace
