@@ -124,8 +124,7 @@ QString UsageText() {
 }
 
 QString HelpText() {
-  QString text = QStringLiteral(
-      "marvik-cli prints and renders MARVIK labels (.eti files) without a display.\n\n");
+  QString text = QStringLiteral("marvik-cli prints and renders MARVIK labels (.eti files) without a display.\n\n");
   text += UsageText();
   text += QStringLiteral(
       "\ncommands:\n"
@@ -143,10 +142,10 @@ QString HelpText() {
     QStringList commands;
     for (const TCommandName& c : kCommands)
       if (option.Commands & c.Bit) commands << QLatin1String(c.Name);
-    text += QStringLiteral("  %1%2  (%3)\n      %4\n")
-                .arg(QLatin1String(option.Name),
-                     option.Value ? QLatin1Char(' ') + QLatin1String(option.Value) : QString(), commands.join(QStringLiteral(", ")),
-                     QLatin1String(option.Help));
+    text +=
+        QStringLiteral("  %1%2  (%3)\n      %4\n")
+            .arg(QLatin1String(option.Name), option.Value ? QLatin1Char(' ') + QLatin1String(option.Value) : QString(),
+                 commands.join(QStringLiteral(", ")), QLatin1String(option.Help));
   }
   text += QStringLiteral("\nbarcode types (--type):\n");
   QString line;
