@@ -3,10 +3,11 @@
 # gets from it: the tree, the desktop files as the desktop's own tools read
 # them, the programs running from the installed tree alone, the help and the
 # manual page.
-# usage: check_install.sh BUILD_DIR VERSION
+# usage: check_install.sh BUILD_DIR VERSION [CMAKE]
 set -uo pipefail
 build=$1
 version=$2
+cmake=${3:-cmake}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 root=$work/root
@@ -17,7 +18,7 @@ fail() {
   status=1
 }
 
-DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 || {
+DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&1 || {
   cat "$work/install.log" >&2
   exit 1
 }
