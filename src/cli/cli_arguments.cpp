@@ -6,8 +6,9 @@
 #include <limits>
 
 namespace {
-enum TCommand : unsigned { cmPrint = 1, cmRender = 2, cmBarcode = 4, cmInfo = 8 };
+enum TCommand : unsigned { cmPrint = 1, cmRender = 2, cmBarcode = 4, cmInfo = 8, cmImportCsv = 16, cmExportCsv = 32 };
 constexpr unsigned kJob = cmPrint | cmRender;
+constexpr unsigned kCsv = cmImportCsv | cmExportCsv;
 
 struct TOption {
   const char* Name;
@@ -17,7 +18,7 @@ struct TOption {
 
 // Which command takes which option.
 constexpr std::array kOptions = {
-    TOption{"-o", true, cmPrint | cmRender | cmBarcode},
+    TOption{"-o", true, cmPrint | cmRender | cmBarcode | cmExportCsv},
     TOption{"--png-dir", true, cmPrint},
     TOption{"--printer", true, cmPrint},
     TOption{"--dpi", true, cmPrint | cmRender | cmBarcode},
@@ -28,8 +29,10 @@ constexpr std::array kOptions = {
     TOption{"--module", true, cmBarcode},
     TOption{"--checksum", false, cmBarcode},
     TOption{"--no-text", false, cmBarcode},
-    TOption{"--data-root", true, kJob | cmInfo},
-    TOption{"--filter", true, kJob},
+    TOption{"--data-root", true, kJob | cmInfo | kCsv},
+    TOption{"--filter", true, kJob | cmExportCsv},
+    TOption{"--table", true, kCsv},
+    TOption{"--append", false, cmImportCsv},
     TOption{"--answer", true, kJob},
     TOption{"--first-row", true, kJob},
     TOption{"--first-col", true, kJob},
@@ -50,6 +53,8 @@ unsigned CommandBit(const QString& command) {
   if (command == QLatin1String("render")) return cmRender;
   if (command == QLatin1String("barcode")) return cmBarcode;
   if (command == QLatin1String("info")) return cmInfo;
+  if (command == QLatin1String("import-csv")) return cmImportCsv;
+  if (command == QLatin1String("export-csv")) return cmExportCsv;
   return 0;
 }
 
@@ -107,6 +112,8 @@ QString UsageText() {
       "       marvik-cli barcode --type NAME --text TEXT -o OUT.png [--dpi N] [--module MM] [--checksum] "
       "[--no-text]\n"
       "       marvik-cli info LABEL.eti [--data-root DIR]\n"
+      "       marvik-cli import-csv FILE.csv --table NAME [--append] [--data-root DIR]\n"
+      "       marvik-cli export-csv --table NAME [--filter NAME] -o FILE.csv [--data-root DIR]\n"
       "       marvik-cli --version | --help\n"
       "job options: --data-root DIR  --filter NAME  --answer ID=TEXT (repeatable)  --first-row R  --first-col C\n"
       "             --first N  --last N  --labels N  --repetition N\n"
@@ -148,15 +155,20 @@ TCliArguments ParseArguments(const QStringList& args) {
   }
 
   // A path that is empty names nothing: never a default in its place.
-  for (const char* path : {"-o", "--png-dir", "--printer", "--data-root"})
+  for (const char* path : {"-o", "--png-dir", "--printer", "--data-root", "--table"})
     if (v.Has(path) && v.Text(path).isEmpty())
       throw TUsageError(QStringLiteral("%1 needs a name").arg(QLatin1String(path)));
 
-  const qsizetype files = command == cmBarcode ? 0 : 1;
+  const qsizetype files = command == cmBarcode || command == cmExportCsv ? 0 : 1;
   if (positional.size() != files)
-    throw TUsageError(files ? QStringLiteral("%1 needs one label file").arg(a.Command)
-                            : QStringLiteral("barcode takes no label file"));
-  if (files) a.LabelFile = positional.front();
+    throw TUsageError(files ? QStringLiteral("%1 needs one %2 file").arg(a.Command, QLatin1String(command == cmImportCsv ? "CSV" : "label"))
+                            : QStringLiteral("%1 takes no file").arg(a.Command));
+  if (command == cmImportCsv)
+    a.CsvFile = positional.front();
+  else if (files)
+    a.LabelFile = positional.front();
+  a.Table = v.Text("--table");
+  a.Append = v.Has("--append");
   a.Output = v.Text("-o");
   a.PngDir = v.Text("--png-dir");
   a.PrinterName = v.Text("--printer");
@@ -187,6 +199,11 @@ TCliArguments ParseArguments(const QStringList& args) {
     }
     case cmRender:
       if (a.Output.isEmpty()) throw TUsageError(QStringLiteral("render needs -o OUT.png"));
+      break;
+    case cmImportCsv:
+    case cmExportCsv:
+      if (a.Table.isEmpty()) throw TUsageError(QStringLiteral("%1 needs --table").arg(a.Command));
+      if (command == cmExportCsv && a.Output.isEmpty()) throw TUsageError(QStringLiteral("export-csv needs -o FILE.csv"));
       break;
     case cmBarcode:
       if (a.BarType.isEmpty() || !v.Has("--text") || a.Output.isEmpty())
