@@ -145,6 +145,15 @@ void TDataDefinition::DeleteTable(int tableId) {
   transaction.Commit();
 }
 
+std::vector<TFilterDef> TDataDefinition::Filters(int tableId) {
+  std::vector<TFilterDef> filters;
+  TMVSqliteStatement rows(FDb.Handle(), QStringLiteral("SELECT ID_FILTRO,ID_TABLE,NOMBRE FROM DEF_FILTROS_CAB WHERE "
+                                                       "? = 0 OR ID_TABLE = ? ORDER BY ID_FILTRO"));
+  rows.BindAll({qint64{tableId}, qint64{tableId}});
+  while (rows.Step()) filters.push_back({ToInt(rows.Integer(0)), ToInt(rows.Integer(1)), rows.Text(2)});
+  return filters;
+}
+
 int TDataDefinition::AddFilter(int tableId, const QString& name) {
   Table(tableId);
   FDb.Exec(QStringLiteral("INSERT INTO DEF_FILTROS_CAB (ID_TABLE,NOMBRE,CREADA) VALUES (?,?,'now')"),

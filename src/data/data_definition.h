@@ -28,6 +28,13 @@ struct TTableDef {
   QString UserName;
 };
 
+// One saved filter.
+struct TFilterDef {
+  int Id = 0;  // DEF_FILTROS_CAB.ID_FILTRO
+  int TableId = 0;
+  QString Name;
+};
+
 // One condition of a saved filter as the filter editor holds it.
 struct TFilterCondition {
   int Id = 0;  // DEF_FILTROS_LIN.ID_LINFILTRO; 0 for a condition not stored yet
@@ -74,6 +81,8 @@ class TDataDefinition {
   // A master table takes its linked table with it.
   void DeleteTable(int tableId);
 
+  // Of one table (every filter for tableId 0), in key order.
+  std::vector<TFilterDef> Filters(int tableId = 0);
   int AddFilter(int tableId, const QString& name);
   // The filter with its conditions.
   void DeleteFilter(int filterId);
