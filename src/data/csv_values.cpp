@@ -42,6 +42,13 @@ std::optional<bool> YesNo(const QString& text) {
   return std::nullopt;
 }
 
+// "007" is a code: as a number it would lose its zeros.
+bool LeadingZero(const QString& text) {
+  const QString t = text.trimmed();
+  const qsizetype start = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+  return t.size() > start + 1 && t[start] == QLatin1Char('0') && t[start + 1].isDigit();
+}
+
 QString Number(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
 }  // namespace
 
@@ -104,8 +111,9 @@ void TCsvTypeGuess::Add(const QString& text) {
   FSeen = true;
   FLongest = std::max(FLongest, text.size());
   FMultiLine = FMultiLine || text.contains(QLatin1Char('\n'));
-  FInteger = FInteger && Integer(text);
-  FDecimal = FDecimal && Real(text);
+  const bool code = LeadingZero(text);
+  FInteger = FInteger && !code && Integer(text);
+  FDecimal = FDecimal && !code && Real(text);
   FDate = FDate && IsoDateTime(text);
   const QString word = text.trimmed().toLower();
   // 1 and 0 alone are numbers; the words make a YES/NO column.

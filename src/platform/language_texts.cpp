@@ -282,6 +282,18 @@ constexpr std::array kTexts = {
     TMVTextKey{T::MvPaperEnvelopeB6, kDialogs, "MvPaperEnvelopeB6", "Envelope B6"},
     TMVTextKey{T::MvPaperEnvelopeInvite, kDialogs, "MvPaperEnvelopeInvite", "Envelope Invite"},
     TMVTextKey{T::MvPaperUser, kDialogs, "MvPaperUser", "User"},
+    TMVTextKey{T::MvCsvImport, kDialogs, "MvCsvImport", "Import CSV"},
+    TMVTextKey{T::MvCsvExport, kDialogs, "MvCsvExport", "Export CSV"},
+    TMVTextKey{T::MvCsvNewTable, kDialogs, "MvCsvNewTable", "New table"},
+    TMVTextKey{T::MvCsvAppend, kDialogs, "MvCsvAppend", "Add to table"},
+    TMVTextKey{T::MvCsvFieldType, kDialogs, "MvCsvFieldType", "Type"},
+    TMVTextKey{T::MvCsvTarget, kDialogs, "MvCsvTarget", "Goes to field"},
+    TMVTextKey{T::MvCsvLeftOut, kDialogs, "MvCsvLeftOut", "(left out)"},
+    TMVTextKey{T::MvCsvPreview, kDialogs, "MvCsvPreview", "First rows of the file"},
+    TMVTextKey{T::MvCsvRows, kDialogs, "MvCsvRows", "rows"},
+    TMVTextKey{T::MvCsvFiles, kDialogs, "MvCsvFiles", "Spreadsheet files (*.csv *.txt)"},
+    TMVTextKey{T::MvCsvImported, kDialogs, "MvCsvImported", "rows imported into"},
+    TMVTextKey{T::MvCsvExported, kDialogs, "MvCsvExported", "records exported to"},
 };
 
 constexpr bool RowsFollowTheEnum() {

@@ -283,6 +283,19 @@ enum class TMVLangText : uint16_t {
   MvPaperEnvelopeB6,
   MvPaperEnvelopeInvite,
   MvPaperUser,
+  // dialogs: spreadsheet import and export
+  MvCsvImport,
+  MvCsvExport,
+  MvCsvNewTable,
+  MvCsvAppend,
+  MvCsvFieldType,
+  MvCsvTarget,
+  MvCsvLeftOut,
+  MvCsvPreview,
+  MvCsvRows,
+  MvCsvFiles,
+  MvCsvImported,
+  MvCsvExported,
   Count
 };
 

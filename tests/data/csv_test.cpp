@@ -85,6 +85,8 @@ TEST(CsvValues, GuessesTheTypeThatHoldsEveryText) {
       {__LINE__, {"yes", "No", "TRUE"}, tcYesNo},
       {__LINE__, {"1", "0"}, tcInteger},
       {__LINE__, {"12", "twelve"}, tcText},
+      {__LINE__, {"12", "007"}, tcText},
+      {__LINE__, {"0.5", "-0,25", "0"}, tcDecimal},
       {__LINE__, {"two\nlines"}, tcNote},
       {__LINE__, {QString(300, QLatin1Char('x'))}, tcNote},
       {__LINE__, {QString(), ""}, tcText},
