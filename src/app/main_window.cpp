@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/data_commands.h"
 #include "app/design_commands.h"
 #include "app/dialog_front_end.h"
 #include "app/edit_commands.h"
@@ -79,6 +80,8 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   QMenu* alignMenu = editMenu->addMenu(languages.Text(TMVLangText::MVTmnalignse));
   QMenu* sizeMenu = editMenu->addMenu(languages.Text(TMVLangText::MvSizeObjects));
   FEditCommands = new TEditCommands(context, editMenu, alignMenu, sizeMenu);
+  new TDataCommands(context, menuBar()->addMenu(languages.Text(TMVLangText::MVTcfdata)),
+                    [this](const QString& name) { FStatus->SetFilterName(name); });
   QToolBar* ribbon = addToolBar(languages.Text(TMVLangText::MVAInsert));
   ribbon->setObjectName(QStringLiteral("Ribbon"));
   ribbon->setMovable(false);
