@@ -1,5 +1,6 @@
 #include "app/data_commands.h"
 
+#include <QEvent>
 #include <QInputDialog>
 #include <QMenu>
 
@@ -25,8 +26,9 @@ constexpr TMVCommandInfo kExportCsv{"ExportCsv", TMVLangText::MvCsvExport};
 }  // namespace
 
 TDataCommands::TDataCommands(const TMVCommandContext& context, QMenu* menu,
-                             std::function<void(const QString&)> showFilter)
+                             std::function<void(const QString&)> showFilter, QWidget* filterPanel)
     : QObject(context.Window), FContext(context), FShowFilter(std::move(showFilter)) {
+  if (filterPanel) filterPanel->installEventFilter(this);
   const std::array<std::pair<const TMVCommandInfo*, void (TDataCommands::*)()>, 5> commands{{
       {&kDataDef, &TDataCommands::DefineData},
       {&kDataFill, &TDataCommands::FillData},
@@ -40,6 +42,11 @@ TDataCommands::TDataCommands(const TMVCommandContext& context, QMenu* menu,
     menu->addAction(action);
   }
   SetFilter(0, context.Languages().Text(TMVLangText::MVTNoFilter));
+}
+
+bool TDataCommands::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) SelectFilter();
+  return QObject::eventFilter(watched, event);
 }
 
 TDM* TDataCommands::Data() {

@@ -16,8 +16,10 @@ class TDataCommands : public QObject {
   Q_OBJECT
 
  public:
-  // showFilter shows the active filter's name (the status bar's panel).
-  TDataCommands(const TMVCommandContext& context, QMenu* menu, std::function<void(const QString&)> showFilter);
+  // showFilter shows the active filter's name in filterPanel (the status
+  // bar's panel), where a double click chooses another.
+  TDataCommands(const TMVCommandContext& context, QMenu* menu, std::function<void(const QString&)> showFilter,
+                QWidget* filterPanel = nullptr);
 
   // The filter printing and preview apply: key 0 for none.
   int ActiveFilter() const { return FFilterId; }
@@ -28,6 +30,9 @@ class TDataCommands : public QObject {
   void SelectFilter();
   void ImportCsv();
   void ExportCsv();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The catalogue, or nullptr (the reason shown) without a database.

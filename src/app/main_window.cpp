@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -81,7 +82,7 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   QMenu* sizeMenu = editMenu->addMenu(languages.Text(TMVLangText::MvSizeObjects));
   FEditCommands = new TEditCommands(context, editMenu, alignMenu, sizeMenu);
   new TDataCommands(context, menuBar()->addMenu(languages.Text(TMVLangText::MVTcfdata)),
-                    [this](const QString& name) { FStatus->SetFilterName(name); });
+                    [this](const QString& name) { FStatus->SetFilterName(name); }, FStatus->Panel(5));
   QToolBar* ribbon = addToolBar(languages.Text(TMVLangText::MVAInsert));
   ribbon->setObjectName(QStringLiteral("Ribbon"));
   ribbon->setMovable(false);
