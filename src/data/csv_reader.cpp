@@ -124,10 +124,16 @@ bool TCsvReader::Next(QStringList& fields) {
       if (after >= 0 && after != delimiter && after != '\r' && after != '\n')
         Fail(QStringLiteral("text follows a closing quote"));
     } else {
-      for (int c = Peek(); c >= 0 && c != delimiter && c != '\r' && c != '\n'; c = Peek()) {
-        FField.append(static_cast<char>(c));
-        ++FPos;
-      }
+      // Whole runs of the buffer at once: most fields are plain.
+      do {
+        const char* begin = FBuffer.constData() + FPos;
+        const char* end = FBuffer.constData() + FBuffer.size();
+        const char* p = begin;
+        while (p < end && *p != FFormat.Delimiter && *p != '\r' && *p != '\n') ++p;
+        FField.append(begin, p - begin);
+        FPos += p - begin;
+        if (p < end) break;
+      } while (Fill());
     }
     fields.append(Decode(quoted));
     const int c = Get();

@@ -23,16 +23,39 @@ std::optional<double> Real(const QString& text) {
   return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
+// yyyy-MM-dd, optionally followed by a blank or T and HH:mm[:ss[.zzz]].
 std::optional<double> IsoDateTime(const QString& text) {
-  QString iso = text.trimmed();
-  if (iso.size() == 10) {
-    const QDate date = QDate::fromString(iso, Qt::ISODate);
-    if (date.isValid()) return DateTimeToDayCount(QDateTime(date, QTime(0, 0)));
-    return std::nullopt;
+  const QString t = text.trimmed();
+  const auto number = [&](qsizetype at, qsizetype digits) -> int {
+    if (at + digits > t.size()) return -1;
+    int value = 0;
+    for (qsizetype i = at; i < at + digits; ++i) {
+      if (!t[i].isDigit()) return -1;
+      value = value * 10 + t[i].digitValue();
+    }
+    return value;
+  };
+  const auto separator = [&](qsizetype at, char c) { return at < t.size() && t[at] == QLatin1Char(c); };
+  const QDate date(number(0, 4), number(5, 2), number(8, 2));
+  if (!separator(4, '-') || !separator(7, '-') || !date.isValid()) return std::nullopt;
+  QTime time(0, 0);
+  if (t.size() > 10) {
+    if (!separator(10, ' ') && !separator(10, 'T')) return std::nullopt;
+    if (!separator(13, ':')) return std::nullopt;
+    int second = 0, ms = 0;
+    qsizetype end = 16;
+    if (separator(16, ':')) {
+      second = number(17, 2);
+      end = 19;
+      if (separator(19, '.')) {
+        ms = number(20, 3);
+        end = 23;
+      }
+    }
+    time = QTime(number(11, 2), number(14, 2), second, ms);
+    if (end != t.size() || !time.isValid()) return std::nullopt;
   }
-  if (iso.size() > 10 && iso[10] == QLatin1Char(' ')) iso[10] = QLatin1Char('T');
-  const QDateTime dt = QDateTime::fromString(iso, Qt::ISODateWithMs);
-  return dt.isValid() ? std::optional(DateTimeToDayCount(dt)) : std::nullopt;
+  return DateTimeToDayCount(QDateTime(date, time, Qt::UTC));
 }
 
 std::optional<bool> YesNo(const QString& text) {

@@ -81,7 +81,9 @@ TEST(CsvValues, GuessesTheTypeThatHoldsEveryText) {
   const std::vector<TCase> cases{
       {__LINE__, {"1", "-20", "", "300"}, tcInteger},
       {__LINE__, {"1", "2.5", "3,25"}, tcDecimal},
-      {__LINE__, {"2024-02-29", "2024-03-01 10:15:00"}, tcDateTime},
+      {__LINE__, {"2024-02-29", "2024-03-01 10:15:00", "2024-03-01T10:15", "1899-12-29 06:00:00.250"}, tcDateTime},
+      {__LINE__, {"2024-02-29", "2023-02-29"}, tcText},
+      {__LINE__, {"2024-02-29", "2024-02-28 25:00"}, tcText},
       {__LINE__, {"yes", "No", "TRUE"}, tcYesNo},
       {__LINE__, {"1", "0"}, tcInteger},
       {__LINE__, {"12", "twelve"}, tcText},
