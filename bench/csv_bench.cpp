@@ -21,17 +21,18 @@ QString MakeFile(const QTemporaryDir& dir, int rows) {
   if (!file.open(QIODevice::WriteOnly)) return {};
   file.write("Code;Name;Qty;Price;Packed on;Organic;Note;Category\n");
   for (int i = 1; i <= rows; ++i)
-    file.write(QStringLiteral("84%1;Product number %2;%3;%4,%5;2024-%6-%7 10:30:00;%8;\"Keep dry; \"\"fragile\"\"\";C%9\n")
-                   .arg(i, 11, 10, QLatin1Char('0'))
-                   .arg(i)
-                   .arg(i % 500)
-                   .arg(i % 100)
-                   .arg(i % 100, 2, 10, QLatin1Char('0'))
-                   .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
-                   .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
-                   .arg(i % 2 ? QStringLiteral("yes") : QStringLiteral("no"))
-                   .arg(i % 40)
-                   .toUtf8());
+    file.write(
+        QStringLiteral("84%1;Product number %2;%3;%4,%5;2024-%6-%7 10:30:00;%8;\"Keep dry; \"\"fragile\"\"\";C%9\n")
+            .arg(i, 11, 10, QLatin1Char('0'))
+            .arg(i)
+            .arg(i % 500)
+            .arg(i % 100)
+            .arg(i % 100, 2, 10, QLatin1Char('0'))
+            .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+            .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+            .arg(i % 2 ? QStringLiteral("yes") : QStringLiteral("no"))
+            .arg(i % 40)
+            .toUtf8());
   return path;
 }
 

@@ -115,16 +115,19 @@ void TDataCommands::SelectFilter() {
 void TDataCommands::ImportCsv() {
   TDM* data = Data();
   if (!data) return;
-  const QString file = FContext.FrontEnd.ChooseFile(TMVFileChoice::fcOpen, FContext.Session.Environment().Folders().DataDir,
-                                                    FContext.Languages().Text(TMVLangText::MvCsvFiles));
+  const QString file =
+      FContext.FrontEnd.ChooseFile(TMVFileChoice::fcOpen, FContext.Session.Environment().Folders().DataDir,
+                                   FContext.Languages().Text(TMVLangText::MvCsvFiles));
   if (file.isEmpty()) return;
   data->ActivaParaDatos(false);
   TFImportCsv dialog(*data, FContext.FrontEnd, FContext.Languages(), FContext.Window);
   const bool imported = dialog.Load(file) && dialog.exec() == QDialog::Accepted;
   Reload(*data, imported);
   if (imported)
-    FContext.FrontEnd.ShowMessage(QStringLiteral("%1 %2 %3").arg(dialog.Result().Rows).arg(
-        FContext.Languages().Text(TMVLangText::MvCsvImported), dialog.TableName()->text()));
+    FContext.FrontEnd.ShowMessage(
+        QStringLiteral("%1 %2 %3")
+            .arg(dialog.Result().Rows)
+            .arg(FContext.Languages().Text(TMVLangText::MvCsvImported), dialog.TableName()->text()));
 }
 
 void TDataCommands::ExportCsv() {
@@ -144,8 +147,9 @@ void TDataCommands::ExportCsv() {
     names << table.UsrName;
   }
   bool ok = false;
-  const QString chosen = QInputDialog::getItem(FContext.Window, FContext.Languages().Text(TMVLangText::MvCsvExport),
-                                               FContext.Languages().Text(TMVLangText::MvTable), names, current, false, &ok);
+  const QString chosen =
+      QInputDialog::getItem(FContext.Window, FContext.Languages().Text(TMVLangText::MvCsvExport),
+                            FContext.Languages().Text(TMVLangText::MvTable), names, current, false, &ok);
   if (!ok) return;
   const TTableID& table = tables[static_cast<size_t>(names.indexOf(chosen))].Table;
   TCsvExport exportTo;
@@ -157,8 +161,9 @@ void TDataCommands::ExportCsv() {
     // The active filter belongs to the label's master table.
     if (FFilterId > 0 && master && master->Tag() == table.ID) exportTo.Filter = data->GetTxtFilter(FFilterId);
     const qint64 records = ::ExportCsv(data->ZConnect(), exportTo);
-    FContext.FrontEnd.ShowMessage(QStringLiteral("%1 %2 %3").arg(records).arg(
-        FContext.Languages().Text(TMVLangText::MvCsvExported), exportTo.File));
+    FContext.FrontEnd.ShowMessage(QStringLiteral("%1 %2 %3")
+                                      .arg(records)
+                                      .arg(FContext.Languages().Text(TMVLangText::MvCsvExported), exportTo.File));
   } catch (const EMvDataError& e) {
     FContext.FrontEnd.ShowError(e.Message());
   }

@@ -81,8 +81,9 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   QMenu* alignMenu = editMenu->addMenu(languages.Text(TMVLangText::MVTmnalignse));
   QMenu* sizeMenu = editMenu->addMenu(languages.Text(TMVLangText::MvSizeObjects));
   FEditCommands = new TEditCommands(context, editMenu, alignMenu, sizeMenu);
-  new TDataCommands(context, menuBar()->addMenu(languages.Text(TMVLangText::MVTcfdata)),
-                    [this](const QString& name) { FStatus->SetFilterName(name); }, FStatus->Panel(5));
+  new TDataCommands(
+      context, menuBar()->addMenu(languages.Text(TMVLangText::MVTcfdata)),
+      [this](const QString& name) { FStatus->SetFilterName(name); }, FStatus->Panel(5));
   QToolBar* ribbon = addToolBar(languages.Text(TMVLangText::MVAInsert));
   ribbon->setObjectName(QStringLiteral("Ribbon"));
   ribbon->setMovable(false);

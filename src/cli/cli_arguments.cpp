@@ -161,7 +161,8 @@ TCliArguments ParseArguments(const QStringList& args) {
 
   const qsizetype files = command == cmBarcode || command == cmExportCsv ? 0 : 1;
   if (positional.size() != files)
-    throw TUsageError(files ? QStringLiteral("%1 needs one %2 file").arg(a.Command, QLatin1String(command == cmImportCsv ? "CSV" : "label"))
+    throw TUsageError(files ? QStringLiteral("%1 needs one %2 file")
+                                  .arg(a.Command, QLatin1String(command == cmImportCsv ? "CSV" : "label"))
                             : QStringLiteral("%1 takes no file").arg(a.Command));
   if (command == cmImportCsv)
     a.CsvFile = positional.front();
@@ -203,7 +204,8 @@ TCliArguments ParseArguments(const QStringList& args) {
     case cmImportCsv:
     case cmExportCsv:
       if (a.Table.isEmpty()) throw TUsageError(QStringLiteral("%1 needs --table").arg(a.Command));
-      if (command == cmExportCsv && a.Output.isEmpty()) throw TUsageError(QStringLiteral("export-csv needs -o FILE.csv"));
+      if (command == cmExportCsv && a.Output.isEmpty())
+        throw TUsageError(QStringLiteral("export-csv needs -o FILE.csv"));
       break;
     case cmBarcode:
       if (a.BarType.isEmpty() || !v.Has("--text") || a.Output.isEmpty())

@@ -60,7 +60,8 @@ int RunExportCsv(const TCliArguments& args) {
     const TTableDef table = TDataDefinition(data.ZConnect()).FindTable(args.Table);
     const int id = data.GetFilterID(args.Job.Filter, table.Id);
     if (id < 1)
-      throw std::runtime_error(QStringLiteral("No filter %1 for table %2").arg(args.Job.Filter, table.Name).toStdString());
+      throw std::runtime_error(
+          QStringLiteral("No filter %1 for table %2").arg(args.Job.Filter, table.Name).toStdString());
     exportTo.Filter = data.GetTxtFilter(id);
   }
   const qint64 records = ExportCsv(data.ZConnect(), exportTo);

@@ -13,8 +13,8 @@ constexpr qint64 kProgressRows = 2000;
 QByteArray Field(const QString& text, char delimiter) {
   if (text.isNull()) return {};
   const bool quote = text.isEmpty() || text.contains(QLatin1Char(delimiter)) || text.contains(QLatin1Char('"')) ||
-                     text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
-                     text.front().isSpace() || text.back().isSpace();
+                     text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.front().isSpace() ||
+                     text.back().isSpace();
   if (!quote) return text.toUtf8();
   QString quoted = text;
   return '"' + quoted.replace(QLatin1Char('"'), QLatin1String("\"\"")).toUtf8() + '"';
@@ -44,7 +44,8 @@ qint64 ExportCsv(TMVSqliteDatabase& database, const TCsvExport& exportTo) {
   if (!file.open(QIODevice::WriteOnly)) throw EMvDataError(file.errorString());
   const QByteArray delimiter(1, exportTo.Delimiter);
   QByteArray line;
-  for (const TFieldDef& field : fields) line += (line.isEmpty() ? QByteArray() : delimiter) + Field(field.UserName, exportTo.Delimiter);
+  for (const TFieldDef& field : fields)
+    line += (line.isEmpty() ? QByteArray() : delimiter) + Field(field.UserName, exportTo.Delimiter);
   Write(file, line + '\n');
   const qint64 total = cursor.RecordCount();
   qint64 records = 0;

@@ -10,8 +10,8 @@
 #include "data/csv_import.h"
 
 struct TCsvExport {
-  QString File;   // "-" for standard output
-  QString Table;  // SQL or user name of a master or linked table
+  QString File;    // "-" for standard output
+  QString Table;   // SQL or user name of a master or linked table
   QString Filter;  // a filter expression, empty for every record
   char Delimiter = ',';
   TCsvProgress Progress;  // records written and the record count

@@ -24,8 +24,10 @@ void ReadHeader(TCsvReader& reader, QStringList& header) {
 
 void CheckWidth(const TCsvReader& reader, const QStringList& fields, qsizetype width) {
   if (fields.size() != width)
-    throw EMvDataError(
-        QStringLiteral("Line %1: %2 fields where the first row has %3").arg(reader.Line()).arg(fields.size()).arg(width));
+    throw EMvDataError(QStringLiteral("Line %1: %2 fields where the first row has %3")
+                           .arg(reader.Line())
+                           .arg(fields.size())
+                           .arg(width));
 }
 
 // A field of the new table per column that is not left out.
@@ -63,8 +65,7 @@ std::vector<TTarget> ExistingTargets(TDataDefinition& definition, const TCsvImpo
   for (int i = 0; i < static_cast<int>(import.Columns.size()); ++i) {
     const QString& target = import.Columns[static_cast<size_t>(i)].Target;
     if (target.isEmpty()) continue;
-    const auto field =
-        std::find_if(fields.begin(), fields.end(), [&](const TFieldDef& f) { return f.Name == target; });
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const TFieldDef& f) { return f.Name == target; });
     if (field == fields.end()) throw EMvDataError(QStringLiteral("%1 has no field %2").arg(table.UserName, target));
     for (const TTarget& earlier : targets)
       if (earlier.Field == target) throw EMvDataError(QStringLiteral("Two columns go to the field %1").arg(target));
@@ -135,7 +136,8 @@ TCsvImportResult ImportCsv(TMVSqliteDatabase& database, const TCsvImport& import
   QStringList fields;
   ReadHeader(reader, fields);
   if (fields.size() != static_cast<qsizetype>(import.Columns.size()))
-    throw EMvDataError(QStringLiteral("The first row has %1 columns, not %2").arg(fields.size()).arg(import.Columns.size()));
+    throw EMvDataError(
+        QStringLiteral("The first row has %1 columns, not %2").arg(fields.size()).arg(import.Columns.size()));
 
   TMVSqliteTransaction transaction(database);
   TDataDefinition definition(database);
@@ -144,8 +146,7 @@ TCsvImportResult ImportCsv(TMVSqliteDatabase& database, const TCsvImport& import
                                                      : CreateTable(definition, import, result.TableId);
   if (targets.empty()) throw EMvDataError(QStringLiteral("No column goes into the table"));
   TMVValue value;
-  TMVSqliteStatement insert(database.Handle(),
-                            InsertStatement(definition.Table(result.TableId).Name, targets));
+  TMVSqliteStatement insert(database.Handle(), InsertStatement(definition.Table(result.TableId).Name, targets));
   while (reader.Next(fields)) {
     CheckWidth(reader, fields, static_cast<qsizetype>(import.Columns.size()));
     for (size_t i = 0; i < targets.size(); ++i) {

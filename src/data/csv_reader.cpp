@@ -22,10 +22,14 @@ bool IsUtf8(const QByteArray& bytes) {
     const unsigned char c = *p++;
     int more = 0;
     if (c < 0x80) continue;
-    if (c >= 0xC2 && c <= 0xDF) more = 1;
-    else if (c >= 0xE0 && c <= 0xEF) more = 2;
-    else if (c >= 0xF0 && c <= 0xF4) more = 3;
-    else return false;
+    if (c >= 0xC2 && c <= 0xDF)
+      more = 1;
+    else if (c >= 0xE0 && c <= 0xEF)
+      more = 2;
+    else if (c >= 0xF0 && c <= 0xF4)
+      more = 3;
+    else
+      return false;
     for (; more > 0; --more, ++p) {
       if (p == end) return true;
       if ((*p & 0xC0) != 0x80) return false;
@@ -51,8 +55,7 @@ std::optional<int> Fit(const QByteArray& head, char delimiter, bool complete) {
   // The last record of a sample cut short may be cut short too.
   if (!complete && counts.size() > 1) counts.pop_back();
   if (counts.empty() || counts.front() < 2) return std::nullopt;
-  if (!std::all_of(counts.begin(), counts.end(), [&](qsizetype n) { return n == counts.front(); }))
-    return std::nullopt;
+  if (!std::all_of(counts.begin(), counts.end(), [&](qsizetype n) { return n == counts.front(); })) return std::nullopt;
   return static_cast<int>(counts.front());
 }
 }  // namespace

@@ -118,10 +118,11 @@ TCsvImport NewTableImport(const QString& file, const QString& table) {
 
 TEST(CsvImport, MakesANewTableWithTheGuessedFields) {
   TFreshData data;
-  const QString file = WriteCsv(
-      data, "\xEF\xBB\xBF" "Code;Name;Price (\xE2\x82\xAC);Packed on;Organic\n"
-            "84001;\"Oil; extra\";3,5;2024-05-01 08:30:00;yes\n"
-            "84002;\"Salt\nfine\";;2024-05-02;no\n");
+  const QString file = WriteCsv(data,
+                                "\xEF\xBB\xBF"
+                                "Code;Name;Price (\xE2\x82\xAC);Packed on;Organic\n"
+                                "84001;\"Oil; extra\";3,5;2024-05-01 08:30:00;yes\n"
+                                "84002;\"Salt\nfine\";;2024-05-02;no\n");
   const TCsvInspection inspection = InspectCsv(file);
   EXPECT_EQ(inspection.Rows, 2);
   ASSERT_EQ(inspection.Preview.size(), 2u);
@@ -202,29 +203,29 @@ TEST(CsvImport, AppendsThroughTheColumnMappingAndCanBeCancelled) {
   EXPECT_EQ(import.Columns[1].Target, QStringLiteral("WEIGHTKG"));
   EXPECT_EQ(import.Columns[2].Target, QStringLiteral("CODE"));
 
-  import.Progress = [](qint64, qint64) { return false; };
-  EXPECT_THROW(ImportCsv(data.Db(), import), EMvDataError);
-  EXPECT_EQ(QueryColumn(data.Db(), QStringLiteral("SELECT count(*) FROM STOCK")), QStringList{"0"});
+  import.Progress = [](qint64, qint64) { return false;
+};
+EXPECT_THROW(ImportCsv(data.Db(), import), EMvDataError);
+EXPECT_EQ(QueryColumn(data.Db(), QStringLiteral("SELECT count(*) FROM STOCK")), QStringList{"0"});
 
-  std::vector<qint64> reports;
-  import.Progress = [&](qint64 done, qint64 total) {
-    reports.push_back(done);
-    return done <= total;
-  };
-  EXPECT_EQ(ImportCsv(data.Db(), import).Rows, 5000);
-  EXPECT_EQ(reports.back(), bytes.size());
-  EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
-  EXPECT_EQ(QueryColumn(data.Db(), QStringLiteral("SELECT CODE || '=' || WEIGHTKG FROM STOCK WHERE ID_TABLE = 5000")),
-            QStringList{"C4999=4999.5"});
+std::vector<qint64> reports;
+import.Progress = [&](qint64 done, qint64 total) { reports.push_back(done);
+return done <= total;
+};  // namespace
+EXPECT_EQ(ImportCsv(data.Db(), import).Rows, 5000);
+EXPECT_EQ(reports.back(), bytes.size());
+EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+EXPECT_EQ(QueryColumn(data.Db(), QStringLiteral("SELECT CODE || '=' || WEIGHTKG FROM STOCK WHERE ID_TABLE = 5000")),
+          QStringList{"C4999=4999.5"});
 }
 
 TEST(CsvExport, ExportThenImportKeepsEveryFieldType) {
   TFreshData data;
   TDataDefinition def(data.Db());
   const int table = def.AddTable(QStringLiteral("All"));
-  const std::vector<std::pair<QString, int>> fields{
-      {"Text", tcText},     {"Whole", tcInteger}, {"When", tcDateTime}, {"Note", tcNote},
-      {"Real", tcDecimal},  {"Photo", tcImage},   {"Money", tcCurrency}, {"Flag", tcYesNo}};
+  const std::vector<std::pair<QString, int>> fields{{"Text", tcText},      {"Whole", tcInteger}, {"When", tcDateTime},
+                                                    {"Note", tcNote},      {"Real", tcDecimal},  {"Photo", tcImage},
+                                                    {"Money", tcCurrency}, {"Flag", tcYesNo}};
   for (const auto& [name, type] : fields) def.AddField(table, name, type);
   const QByteArray png("\x89PNG\r\n\x1A\n\0\0binary,\"data\"\n", 24);
   // ALL and WHEN are SQL words: the names work only quoted.
@@ -243,15 +244,17 @@ TEST(CsvExport, ExportThenImportKeepsEveryFieldType) {
   for (size_t i = 0; i < fields.size(); ++i) import.Columns[i].Type = fields[i].second;
   ImportCsv(data.Db(), import);
 
-  const QString columns = QStringLiteral("quote(TEXT),quote(WHOLE),quote(\"WHEN\"),quote(NOTE),quote(REAL),quote(PHOTO),"
-                                         "quote(MONEY),quote(FLAG)");
+  const QString columns = QStringLiteral(
+      "quote(TEXT),quote(WHOLE),quote(\"WHEN\"),quote(NOTE),quote(REAL),quote(PHOTO),"
+      "quote(MONEY),quote(FLAG)");
   for (const char* row : {"1", "2"}) {
     const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE ID_TABLE = %3").arg(columns);
     TMVSqliteStatement original(data.Db().Handle(), select.arg(QStringLiteral("\"ALL\""), row));
     TMVSqliteStatement copy(data.Db().Handle(), select.arg(QStringLiteral("AGAIN"), row));
     ASSERT_TRUE(original.Step() && copy.Step());
     for (int c = 0; c < original.ColumnCount(); ++c)
-      EXPECT_EQ(copy.Text(c), original.Text(c)) << "row " << row << " field " << fields[static_cast<size_t>(c)].first.toStdString();
+      EXPECT_EQ(copy.Text(c), original.Text(c))
+          << "row " << row << " field " << fields[static_cast<size_t>(c)].first.toStdString();
   }
 
   // Only the records the filter lets through.

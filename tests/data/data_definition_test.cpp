@@ -1,6 +1,7 @@
+#include "data/data_definition.h"
+
 #include <gtest/gtest.h>
 
-#include "data/data_definition.h"
 #include "data/linked_delete.h"
 #include "data/sqlite_table.h"
 #include "data_fixture.h"
@@ -29,7 +30,8 @@ class DataDefinition : public ::testing::Test {
       db.Exec(QStringLiteral("INSERT INTO PRODUCTS (CODE,PRECIO,STOCK) VALUES (?,?,?)"),
               {QStringLiteral("C%1").arg(i), i * 1.5, qint64{i * 10}});
     db.Exec(QStringLiteral("DELETE FROM PRODUCTS WHERE ID_TABLE = 3"));
-    for (int parent : {1, 1, 2}) db.Exec(QStringLiteral("INSERT INTO LOTS (ID_PARENT,LOT) VALUES (?,'L')"), {qint64{parent}});
+    for (int parent : {1, 1, 2})
+      db.Exec(QStringLiteral("INSERT INTO LOTS (ID_PARENT,LOT) VALUES (?,'L')"), {qint64{parent}});
   }
 
   QStringList Rows(const QString& sql) { return QueryColumn(db, sql); }
@@ -102,7 +104,8 @@ TEST_F(DataDefinition, DeletingAMasterTableTakesItsLinkedTable) {
 
 TEST_F(DataDefinition, SavingFilterConditionsWritesOnlyWhatChanged) {
   const int filter = def.AddFilter(products, QStringLiteral("It's cheap"));
-  def.SaveFilterConditions(filter, {{0, code, 0, 1, 0, QStringLiteral("O'Brien")}, {0, price, 0, 0, 2, "10"},
+  def.SaveFilterConditions(filter, {{0, code, 0, 1, 0, QStringLiteral("O'Brien")},
+                                    {0, price, 0, 0, 2, "10"},
                                     {0, price, 0, 0, 1, "99", false, true}});
   std::vector<TFilterCondition> stored = def.FilterConditions(filter);
   ASSERT_EQ(stored.size(), 2u);

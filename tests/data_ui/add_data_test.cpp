@@ -156,7 +156,8 @@ TEST_F(AddData, AddsAndDeletesFieldsKeepingTheRecords) {
   EXPECT_EQ(User.Questions.back(), QStringLiteral("DELETE FIELD? PRECIO (€)"));
   EXPECT_FALSE(Node(QStringLiteral("PRECIO (€)")));
   EXPECT_EQ(dialog.Tree()->currentItem(), Node(QStringLiteral("LOTS")));
-  EXPECT_EQ(Query(QStringLiteral("SELECT ID_TABLE || CODE || STOCK FROM PRODUCTS")), (QStringList{"1C11", "2C22", "3C33"}));
+  EXPECT_EQ(Query(QStringLiteral("SELECT ID_TABLE || CODE || STOCK FROM PRODUCTS")),
+            (QStringList{"1C11", "2C22", "3C33"}));
   EXPECT_TRUE(Query(QStringLiteral("SELECT NAME FROM pragma_table_info('PRODUCTS') WHERE NAME = 'PRECIO'")).isEmpty());
 }
 

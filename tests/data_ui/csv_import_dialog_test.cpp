@@ -1,3 +1,5 @@
+#include "data/ui/csv_import_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -5,7 +7,6 @@
 #include <QProgressBar>
 #include <QTableWidget>
 
-#include "data/ui/csv_import_dialog.h"
 #include "data_ui_fixture.h"
 #include "model/binding/field_type.h"
 #include "support/test_support.h"
@@ -24,9 +25,11 @@ class ImportDialog : public ::testing::Test, public TDataUiFixture {
 };
 
 TEST_F(ImportDialog, PreviewsGuessesTypesAndImportsIntoANewTable) {
-  ASSERT_TRUE(dialog.Load(File("\xEF\xBB\xBF" "Code;Name;Price;Packed\n"
-                               "001;\"Oil; extra\";3,5;2024-05-01\n"
-                               "002;Salt;0,9;2024-05-02\n")));
+  ASSERT_TRUE(
+      dialog.Load(File("\xEF\xBB\xBF"
+                       "Code;Name;Price;Packed\n"
+                       "001;\"Oil; extra\";3,5;2024-05-01\n"
+                       "002;Salt;0,9;2024-05-02\n")));
   dialog.show();
   SaveShot(dialog, QStringLiteral("csv_import_new"));
   EXPECT_EQ(dialog.TableName()->text(), QStringLiteral("new items"));

@@ -45,7 +45,9 @@ TEST(FillLayout, ColumnsBreakWhereAControlWouldEndTooLow) {
        std::vector<int>(8, tcText),
        {{8, 8}, {8, 56}, {8, 104}, {8, 152}, {8, 200}, {8, 248}, {8, 296}, {344, 8}}},
       // The note does not fit below the fifth line: a new column before its label.
-      {__LINE__, {tcText, tcText, tcText, tcText, tcText, tcNote}, {{8, 8}, {8, 56}, {8, 104}, {8, 152}, {8, 200}, {344, 8}}},
+      {__LINE__,
+       {tcText, tcText, tcText, tcText, tcText, tcNote},
+       {{8, 8}, {8, 56}, {8, 104}, {8, 152}, {8, 200}, {344, 8}}},
       {__LINE__, {tcYesNo, tcImage, tcDateTime}, {{8, 8}, {8, 27}, {8, 172}}},
   };
   for (const TCase& c : cases) {
@@ -70,7 +72,7 @@ TEST_F(FillData, BuildsAControlPerFieldAndAGridOfTheRecords) {
   EXPECT_EQ(master->Caption(QStringLiteral("CODE"))->pos(), QPoint(8, 8));
   EXPECT_EQ(master->Control(QStringLiteral("CODE"))->geometry().topLeft(), QPoint(8, 27));
   EXPECT_EQ(master->Control(QStringLiteral("CODE"))->width(), 96);  // 13 characters of 7.4 pixels
-  EXPECT_EQ(master->Caption(QStringLiteral("ORGANIC")), nullptr);  // the check box carries the name
+  EXPECT_EQ(master->Caption(QStringLiteral("ORGANIC")), nullptr);   // the check box carries the name
   EXPECT_EQ(qobject_cast<QCheckBox*>(master->Control(QStringLiteral("ORGANIC")))->text(), QStringLiteral("ORGANIC"));
   EXPECT_EQ(master->Control(QStringLiteral("NOTES"))->size(), QSize(330, 89));
   EXPECT_EQ(qobject_cast<QLineEdit*>(master->Control(QStringLiteral("PRECIO")))->text(), QStringLiteral("2.500 €"));
@@ -127,7 +129,8 @@ TEST_F(FillData, LinkedRecordsBelongToTheMasterRecordShown) {
   dialog->Pages()->setCurrentIndex(0);
   dialog->Navigator()[0]->click();  // first product
   EXPECT_EQ(Rows(dialog->DetailPage()), 2);
-  EXPECT_EQ(qobject_cast<QLineEdit*>(dialog->DetailPage()->Control(QStringLiteral("LOT")))->text(), QStringLiteral("L1"));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(dialog->DetailPage()->Control(QStringLiteral("LOT")))->text(),
+            QStringLiteral("L1"));
 }
 
 TEST_F(FillData, TheFilterListNarrowsTheMasterRecords) {

@@ -48,8 +48,9 @@ class FilterEditor : public ::testing::Test, public TDataUiFixture {
     return nullptr;
   }
   QStringList Stored() {
-    return Query(QStringLiteral("SELECT ID_FIELD || ' ' || OPERADOR || ' ' || TIPO || ' ' || VALOR FROM "
-                                "DEF_FILTROS_LIN ORDER BY ID_LINFILTRO"));
+    return Query(
+        QStringLiteral("SELECT ID_FIELD || ' ' || OPERADOR || ' ' || TIPO || ' ' || VALOR FROM "
+                       "DEF_FILTROS_LIN ORDER BY ID_LINFILTRO"));
   }
 
   TFEdFiltro editor{Dm, User, Languages};

@@ -447,7 +447,9 @@ TEST_F(Cli, APageTooLargeToHoldFailsNamingItsSize) {
 TEST_F(Cli, SpreadsheetFilesGoIntoTablesAndComeOutFiltered) {
   const QString root = SampleRoot(QStringLiteral("csv"));
   const QStringList data{"--data-root", root};
-  WriteFileBytes(Path("new.csv"), "\xEF\xBB\xBF" "Code;Name;Price\r\n7;\"Pan; white\";1,5\r\n8;Milk;0,9\r\n");
+  WriteFileBytes(Path("new.csv"),
+                 "\xEF\xBB\xBF"
+                 "Code;Name;Price\r\n7;\"Pan; white\";1,5\r\n8;Milk;0,9\r\n");
   const TCliResult imported = Run(QStringList{"import-csv", Path("new.csv"), "--table", "Bakery"} + data);
   EXPECT_EQ(imported.Exit, 0) << imported.Err.toStdString();
   EXPECT_EQ(imported.Out, "2 rows imported into BAKERY\n");
@@ -462,10 +464,10 @@ TEST_F(Cli, SpreadsheetFilesGoIntoTablesAndComeOutFiltered) {
   EXPECT_EQ(Run(QStringList{"export-csv", "--table", "bakery", "-o", "-"} + data).Out.count('\n'), 3);
 
   // The sample's saved filter picks its records.
-  EXPECT_EQ(Run(QStringList{"export-csv", "--table", "PRODUCTS", "--filter", "ORGANIC UNDER 5", "-o", Path("o.csv")} +
-                data)
-                .Exit,
-            0);
+  EXPECT_EQ(
+      Run(QStringList{"export-csv", "--table", "PRODUCTS", "--filter", "ORGANIC UNDER 5", "-o", Path("o.csv")} + data)
+          .Exit,
+      0);
   EXPECT_EQ(ReadFileBytes(Path("o.csv")).count('\n'), 5);
   EXPECT_EQ(Run(QStringList{"export-csv", "--table", "PRODUCTS", "--filter", "NONE", "-o", Path("n.csv")} + data).Err,
             "No filter NONE for table PRODUCTS\n");

@@ -28,11 +28,10 @@ class TNodeItem : public QTreeWidgetItem {
   TNodeData Data;
 };
 
-constexpr std::array kButtonTexts{TMVLangText::MVTfoaddtable,   TMVLangText::MVTfoaddlinktable,
-                                  TMVLangText::MVTfodeletetable, TMVLangText::MVTfoaddfield,
-                                  TMVLangText::MVTfodeletefield, TMVLangText::MVTfoaddfilter,
-                                  TMVLangText::MVTfoeditfilter,  TMVLangText::MVTfodelfilter,
-                                  TMVLangText::MVTfoclose};
+constexpr std::array kButtonTexts{
+    TMVLangText::MVTfoaddtable,   TMVLangText::MVTfoaddlinktable, TMVLangText::MVTfodeletetable,
+    TMVLangText::MVTfoaddfield,   TMVLangText::MVTfodeletefield,  TMVLangText::MVTfoaddfilter,
+    TMVLangText::MVTfoeditfilter, TMVLangText::MVTfodelfilter,    TMVLangText::MVTfoclose};
 
 bool IsTable(const TNodeData& node) { return node.Level == lvMaster || node.Level == lvLinked; }
 bool IsField(const TNodeData& node) { return node.Level == lvMasterField || node.Level == lvLinkedField; }
@@ -50,8 +49,8 @@ TFAddData::TFAddData(TDM& dm, TMVFrontEnd& frontEnd, const TMVLanguages& languag
   auto* buttons = new QVBoxLayout;
   using TCommand = void (TFAddData::*)();
   constexpr std::array<TCommand, ButtonCount - 1> commands{
-      &TFAddData::AddTable, &TFAddData::AddLinkedTable, &TFAddData::DeleteTable, &TFAddData::AddField,
-      &TFAddData::DeleteField, &TFAddData::AddFilter, &TFAddData::EditFilter, &TFAddData::DeleteFilter};
+      &TFAddData::AddTable,    &TFAddData::AddLinkedTable, &TFAddData::DeleteTable, &TFAddData::AddField,
+      &TFAddData::DeleteField, &TFAddData::AddFilter,      &TFAddData::EditFilter,  &TFAddData::DeleteFilter};
   for (int i = 0; i < ButtonCount; ++i) {
     FButtons[i] = new QPushButton(languages.Text(kButtonTexts[static_cast<size_t>(i)]), this);
     FButtons[i]->setAutoDefault(false);
@@ -90,7 +89,8 @@ void TFAddData::BuildTree() {
     QHash<int, QTreeWidgetItem*> tableNodes;
     for (const TTableDef& t : tables)
       if (t.ParentId == 0)
-        tableNodes[t.Id] = AddNode(nullptr, {lvMaster, kMasterKind, t.Id, 0, 0, 0, t.Name, t.UserName, {}, {}}, t.UserName);
+        tableNodes[t.Id] =
+            AddNode(nullptr, {lvMaster, kMasterKind, t.Id, 0, 0, 0, t.Name, t.UserName, {}, {}}, t.UserName);
     for (const TTableDef& t : tables) {
       QTreeWidgetItem* master = t.ParentId > 0 ? tableNodes.value(t.ParentId) : nullptr;
       if (master)
@@ -107,7 +107,8 @@ void TFAddData::BuildTree() {
     for (const TFilterDef& f : definition.Filters()) {
       QTreeWidgetItem* table = tableNodes.value(f.TableId);
       if (table)
-        AddNode(table, {lvFilter, kFilterKind, f.TableId, 0, 0, f.Id, Node(table).TableName, Node(table).UserName, {}, f.Name},
+        AddNode(table,
+                {lvFilter, kFilterKind, f.TableId, 0, 0, f.Id, Node(table).TableName, Node(table).UserName, {}, f.Name},
                 f.Name);
     }
   } catch (const EMvDataError& e) {
@@ -150,9 +151,9 @@ bool TFAddData::AddedBefore(const QString& name) const { return FAdded.contains(
 bool TFAddData::NewTable(bool linked) {
   QTreeWidgetItem* master = linked ? Selected() : nullptr;
   if (linked && (!master || Node(master).Level != lvMaster)) return false;
-  const auto typed =
-      TFEdName::Ask(FLanguages, FLanguages.Text(linked ? TMVLangText::MVTfonewlinktablecap : TMVLangText::MVTfonewtablecap),
-                    FLanguages.Text(TMVLangText::MVTfonewtable), this);
+  const auto typed = TFEdName::Ask(
+      FLanguages, FLanguages.Text(linked ? TMVLangText::MVTfonewlinktablecap : TMVLangText::MVTfonewtablecap),
+      FLanguages.Text(TMVLangText::MVTfonewtable), this);
   if (!typed) return false;
   if (AddedBefore(*typed)) FFrontEnd.ShowError(*typed + FLanguages.Text(TMVLangText::MVTfotableexists));
   int id = 0;
@@ -233,9 +234,16 @@ void TFAddData::AddField() {
   // Fields go after the table's other fields (and its linked table), ahead of its filters.
   int at = 0;
   while (at < table->childCount() && Node(table->child(at)).Level != lvFilter) ++at;
-  auto* field = new TNodeItem({static_cast<int16_t>(linked ? lvLinkedField : lvMasterField), dialog.TypeCode(),
-                               owner.Id_Table, owner.Id_Parent, id, 0, owner.TableName, owner.UserName,
-                               SqlName(dialog.FieldName()), {}});
+  auto* field = new TNodeItem({static_cast<int16_t>(linked ? lvLinkedField : lvMasterField),
+                               dialog.TypeCode(),
+                               owner.Id_Table,
+                               owner.Id_Parent,
+                               id,
+                               0,
+                               owner.TableName,
+                               owner.UserName,
+                               SqlName(dialog.FieldName()),
+                               {}});
   field->setText(0, user);
   table->insertChild(at, field);
   Select(table);

@@ -55,8 +55,18 @@ class TFAddData : public QDialog {
   void DeleteFilter();
 
  private:
-  enum TButton { btAddTable, btAddLinked, btDeleteTable, btAddField, btDeleteField, btAddFilter, btEditFilter,
-                 btDeleteFilter, btClose, ButtonCount };
+  enum TButton {
+    btAddTable,
+    btAddLinked,
+    btDeleteTable,
+    btAddField,
+    btDeleteField,
+    btAddFilter,
+    btEditFilter,
+    btDeleteFilter,
+    btClose,
+    ButtonCount
+  };
 
   void BuildTree();
   QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const TNodeData& data, const QString& caption);

@@ -14,9 +14,9 @@
 
 namespace {
 // The list text of each type code, in code order.
-constexpr std::array kTypeTexts{TMVLangText::MVTfofieldtext,    TMVLangText::MVTfofieldinteger,
-                                TMVLangText::MVTfofielddate,    TMVLangText::MVTfofieldnote,
-                                TMVLangText::MVTfofieldecimal,  TMVLangText::MVTfofieldimage,
+constexpr std::array kTypeTexts{TMVLangText::MVTfofieldtext,     TMVLangText::MVTfofieldinteger,
+                                TMVLangText::MVTfofielddate,     TMVLangText::MVTfofieldnote,
+                                TMVLangText::MVTfofieldecimal,   TMVLangText::MVTfofieldimage,
                                 TMVLangText::MVTfofieldcurrency, TMVLangText::MVTfofieldyesno};
 }  // namespace
 
@@ -41,8 +41,7 @@ TFAddField::TFAddField(const TMVLanguages& languages, bool linkedTable, QWidget*
   }
   SESize->setRange(1, kMaxTextSize);
   SESize->setValue(kDefaultTextSize);
-  connect(CBoxFieldType, &QComboBox::currentIndexChanged, this,
-          [this] { SESize->setEnabled(TypeCode() == tcText); });
+  connect(CBoxFieldType, &QComboBox::currentIndexChanged, this, [this] { SESize->setEnabled(TypeCode() == tcText); });
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(languages.Text(TMVLangText::MvOK));

@@ -171,18 +171,18 @@ void TFImportCsv::accept() {
   TCsvImport import = Plan();
   import.Progress = [this](qint64 done, qint64 total) {
     FProgress->setValue(total > 0 ? static_cast<int>(done * kProgressSteps / total) : kProgressSteps);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return true;
-  };
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    FResult = ImportCsv(FDm.ZConnect(), import);
-  } catch (const EMvDataError& e) {
-    QApplication::restoreOverrideCursor();
-    FProgress->setValue(0);
-    FFrontEnd.ShowError(e.Message());
-    return;
-  }
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  return true;
+};
+QApplication::setOverrideCursor(Qt::WaitCursor);
+try {
+  FResult = ImportCsv(FDm.ZConnect(), import);
+} catch (const EMvDataError& e) {
   QApplication::restoreOverrideCursor();
-  QDialog::accept();
+  FProgress->setValue(0);
+  FFrontEnd.ShowError(e.Message());
+  return;
+}
+QApplication::restoreOverrideCursor();
+QDialog::accept();
 }

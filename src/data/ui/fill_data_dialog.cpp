@@ -190,7 +190,8 @@ void TFFillData::Insert() {
     // A new master record starts its date-times at now.
     if (cursor == ZTable.get())
       for (int i = 0; i < cursor->FieldCount(); ++i)
-        if (cursor->Fields(i).TypeCode() == tcDateTime) cursor->Fields(i).SetAsDateTime(DateTimeToDayCount(QDateTime::currentDateTime()));
+        if (cursor->Fields(i).TypeCode() == tcDateTime)
+          cursor->Fields(i).SetAsDateTime(DateTimeToDayCount(QDateTime::currentDateTime()));
     page->ShowRecord();
     if (QWidget* first = page->FirstControl()) first->setFocus();
   } catch (const EMvDataError& e) {
@@ -217,16 +218,36 @@ void TFFillData::Navigate(int button) {
   if (!cursor) return;
   try {
     switch (button) {
-      case nbFirst: cursor->First(); break;
-      case nbPrior: cursor->Prior(); break;
-      case nbNext: cursor->Next(); break;
-      case nbLast: cursor->Last(); break;
-      case nbInsert: Insert(); break;
-      case nbDelete: Delete(); break;
-      case nbEdit: cursor->Edit(); break;
-      case nbPost: cursor->Post(); break;
-      case nbCancel: cursor->Cancel(); break;
-      default: cursor->Post(); cursor->Refresh();
+      case nbFirst:
+        cursor->First();
+        break;
+      case nbPrior:
+        cursor->Prior();
+        break;
+      case nbNext:
+        cursor->Next();
+        break;
+      case nbLast:
+        cursor->Last();
+        break;
+      case nbInsert:
+        Insert();
+        break;
+      case nbDelete:
+        Delete();
+        break;
+      case nbEdit:
+        cursor->Edit();
+        break;
+      case nbPost:
+        cursor->Post();
+        break;
+      case nbCancel:
+        cursor->Cancel();
+        break;
+      default:
+        cursor->Post();
+        cursor->Refresh();
     }
   } catch (const EMvDataError& e) {
     FFrontEnd.ShowError(e.Message());

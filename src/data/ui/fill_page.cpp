@@ -101,9 +101,8 @@ TFillPage::TFillPage(TMVSqliteDatabase& database, TMVRecordCursor& cursor, const
   connect(FModel, &TRecordGridModel::CurrentRow, this, [this](int row) {
     if (row >= 0 && FGrid->currentIndex().row() != row) FGrid->selectRow(row);
   });
-  connect(FGrid, &QTableView::clicked, this, [this](const QModelIndex& index) {
-    FCursor->MoveBy(index.row() - (FCursor->RecNo() - 1));
-  });
+  connect(FGrid, &QTableView::clicked, this,
+          [this](const QModelIndex& index) { FCursor->MoveBy(index.row() - (FCursor->RecNo() - 1)); });
   connect(FGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
     const QString field = FModel->Column(column).Field;
     FCursor->SetSort(field, FCursor->SortField() == field && !FCursor->SortDescending());
@@ -190,7 +189,8 @@ void TFillPage::AddControl(const TFieldDef& field, TFillLayout& layout) {
       auto* edit = new QLineEdit(FControls);
       SetFontSize(edit);
       int width = edit->sizeHint().width();
-      if (field.Type == tcText && field.Decim > 0) width = std::min(static_cast<int>(std::lround(field.Decim * kCharWidth)), kWidest);
+      if (field.Type == tcText && field.Decim > 0)
+        width = std::min(static_cast<int>(std::lround(field.Decim * kCharWidth)), kWidest);
       if (field.Type == tcDecimal || field.Type == tcCurrency) width = kNumberWidth;
       edit->setGeometry(place.x(), place.y(), width, edit->sizeHint().height());
       if (field.Type == tcInteger)
@@ -256,7 +256,8 @@ void TFillPage::ShowRecord() {
       }
       case tcDecimal:
       case tcCurrency:
-        qobject_cast<QLineEdit*>(bound.Control)->setText(field->IsNull() ? QString() : NumberText(field->AsFloat(), bound.Field.Type));
+        qobject_cast<QLineEdit*>(bound.Control)
+            ->setText(field->IsNull() ? QString() : NumberText(field->AsFloat(), bound.Field.Type));
         break;
       default:
         qobject_cast<QLineEdit*>(bound.Control)->setText(field->AsString());

@@ -51,7 +51,9 @@ void TFSelFiltro::Iniciar(int Id_Table, int Id_Filtro) {
   ShowChoice();
 }
 
-int TFSelFiltro::GetId_Filtro() const { return FList->currentItem() ? FList->currentItem()->data(Qt::UserRole).toInt() : 0; }
+int TFSelFiltro::GetId_Filtro() const {
+  return FList->currentItem() ? FList->currentItem()->data(Qt::UserRole).toInt() : 0;
+}
 
 QString TFSelFiltro::GetNom_Filtro() const {
   return FList->currentItem() ? FList->currentItem()->text() : FLanguages.Text(TMVLangText::MVTNoFilter);
