@@ -6,6 +6,7 @@
 
 #include "app/command.h"
 #include "data/csv_export.h"
+#include "data/data_definition.h"
 #include "data/dm.h"
 #include "data/ui/add_data_dialog.h"
 #include "data/ui/csv_import_dialog.h"
@@ -82,9 +83,16 @@ void TDataCommands::DefineData() {
     dialog.exec();
     changed = dialog.DataChanged();
   }
-  // The active filter may have gone with its table.
-  if (changed && FFilterId > 0) SetFilter(0, FContext.Languages().Text(TMVLangText::MVTNoFilter));
   Reload(*data, changed);
+  // The active filter may have gone, alone or with its table.
+  if (!changed || FFilterId < 1) return;
+  try {
+    for (const TFilterDef& filter : TDataDefinition(data->ZConnect()).Filters())
+      if (filter.Id == FFilterId) return;
+  } catch (const EMvDataError& e) {
+    FContext.FrontEnd.ShowError(e.Message());
+  }
+  SetFilter(0, FContext.Languages().Text(TMVLangText::MVTNoFilter));
 }
 
 void TDataCommands::FillData() {

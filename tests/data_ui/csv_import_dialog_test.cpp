@@ -40,12 +40,17 @@ TEST_F(ImportDialog, PreviewsGuessesTypesAndImportsIntoANewTable) {
   // Codes keep their leading zeros as text.
   EXPECT_EQ(types, (std::vector<int>{tcText, tcText, tcDecimal, tcDateTime}));
   Cell(1, 1)->setCurrentIndex(tcNote);
+  // The user names a field and leaves a column out.
+  dialog.Columns()->item(2, 0)->setText(QStringLiteral("Cost (€)"));
+  Cell(3, 1)->setCurrentIndex(Cell(3, 1)->count() - 1);
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.Result().Rows, 2);
   EXPECT_EQ(dialog.Progress()->value(), dialog.Progress()->maximum());
-  EXPECT_EQ(Query(QStringLiteral("SELECT CODE || '|' || NAME || '|' || PRICE FROM NEWITEMS")),
+  EXPECT_EQ(Query(QStringLiteral("SELECT CODE || '|' || NAME || '|' || COST FROM NEWITEMS")),
             (QStringList{"001|Oil; extra|3.5", "002|Salt|0.9"}));
+  EXPECT_EQ(Query(QStringLiteral("SELECT USR_NAME FROM DEF_FIELDS WHERE NAME = 'COST'")), QStringList{"COST (€)"});
+  EXPECT_TRUE(Query(QStringLiteral("SELECT name FROM pragma_table_info('NEWITEMS') WHERE name = 'PACKED'")).isEmpty());
 }
 
 TEST_F(ImportDialog, AppendsThroughTheChosenFieldsAndABrokenRowKeepsTheDialogOpen) {

@@ -28,6 +28,8 @@ enum TColumn { colHeader, colType, colTarget };
 constexpr int kPreviewRows = 20;
 // Steps of the progress bar.
 constexpr int kProgressSteps = 1000;
+// The type list's entry for a column a new table leaves out.
+constexpr int kLeftOut = -1;
 }  // namespace
 
 TFImportCsv::TFImportCsv(TDM& dm, TMVFrontEnd& frontEnd, const TMVLanguages& languages, QWidget* parent)
@@ -111,11 +113,11 @@ void TFImportCsv::FillColumns() {
   FColumns->setRowCount(static_cast<int>(FInspection.Columns.size()));
   for (int r = 0; r < FColumns->rowCount(); ++r) {
     const TCsvColumn& column = FInspection.Columns[static_cast<size_t>(r)];
-    auto* header = new QTableWidgetItem(column.Header);
-    header->setFlags(header->flags() & ~Qt::ItemIsEditable);
-    FColumns->setItem(r, colHeader, header);
+    // A new table's field is named after the header, which the user may change.
+    FColumns->setItem(r, colHeader, new QTableWidgetItem(column.Header));
     auto* type = new QComboBox(FColumns);
     for (int code = 0; code < FieldTypeCodeCount; ++code) type->addItem(FieldTypeText(FLanguages, code), code);
+    type->addItem(FLanguages.Text(TMVLangText::MvCsvLeftOut), kLeftOut);
     type->setCurrentIndex(column.Type);
     FColumns->setCellWidget(r, colType, type);
     FColumns->setCellWidget(r, colTarget, new QComboBox(FColumns));
@@ -130,6 +132,7 @@ void TFImportCsv::SetAppend(bool append) {
   FTables->setEnabled(append);
   FColumns->setColumnHidden(colType, append);
   FColumns->setColumnHidden(colTarget, !append);
+  FColumns->setEditTriggers(append ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
 }
 
 void TFImportCsv::TableChosen() {
@@ -160,7 +163,9 @@ TCsvImport TFImportCsv::Plan() const {
   import.Locale = FDm.Locale();
   for (int r = 0; r < FColumns->rowCount(); ++r) {
     TCsvColumn& column = import.Columns[static_cast<size_t>(r)];
+    if (!import.Append) column.Header = FColumns->item(r, colHeader)->text();
     column.Type = qobject_cast<QComboBox*>(FColumns->cellWidget(r, colType))->currentData().toInt();
+    column.Skip = column.Type == kLeftOut;
     column.Target = qobject_cast<QComboBox*>(FColumns->cellWidget(r, colTarget))->currentData().toString();
   }
   return import;
