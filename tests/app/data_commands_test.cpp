@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "app/status_panels.h"
 #include "data/data_definition.h"
 #include "data/dm.h"
+#include "data/ui/add_data_dialog.h"
 #include "data/ui/filter_chooser.h"
 #include "elements/element_kinds.h"
 #include "model/binding/field_type.h"
@@ -68,5 +70,17 @@ TEST(DataCommands, TheChosenFilterShowsInTheStatusBarAndNarrowsTheExport) {
   window.findChild<QAction*>(QStringLiteral("ExportCsv"))->trigger();
   EXPECT_EQ(ReadFileBytes(user.SaveName), "QTY\n6\n7\n8\n");
   EXPECT_EQ(user.Messages.back(), QStringLiteral("3 records exported to ") + user.SaveName);
+
+  // Deleting the active filter in the data definition leaves nothing filtered.
+  user.Answers = {TMVAnswer::anYes};
+  WhenShown<TFAddData>([](TFAddData& definition) {
+    definition.Tree()->setCurrentItem(definition.Tree()->findItems(QStringLiteral("Big"), Qt::MatchRecursive).value(0));
+    definition.DeleteFilter();
+    definition.accept();
+  });
+  window.findChild<QAction*>(QStringLiteral("DataDef"))->trigger();
+  EXPECT_EQ(commands->ActiveFilter(), 0);
+  EXPECT_EQ(panel->text(), QStringLiteral("Not filtered"));
+  EXPECT_EQ(window.MVLab().DataSet()->Name(), QStringLiteral("ITEMS"));  // found again after the reload
 }
 }  // namespace
