@@ -52,7 +52,8 @@ void BM_ImportCsv(benchmark::State& state) {
   }
   import.Table = QStringLiteral("Items");
   int64_t imported = 0;
-  int run = 0;
+  // Every run imports into a database of its own, repetitions included.
+  static int run = 0;
   for (auto _ : state) {
     state.PauseTiming();
     TMVSqliteDatabase db;
