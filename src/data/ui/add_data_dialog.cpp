@@ -1,7 +1,9 @@
 #include "data/ui/add_data_dialog.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -32,6 +34,15 @@ constexpr std::array kButtonTexts{
     TMVLangText::MVTfoaddtable,   TMVLangText::MVTfoaddlinktable, TMVLangText::MVTfodeletetable,
     TMVLangText::MVTfoaddfield,   TMVLangText::MVTfodeletefield,  TMVLangText::MVTfoaddfilter,
     TMVLangText::MVTfoeditfilter, TMVLangText::MVTfodelfilter,    TMVLangText::MVTfoclose};
+
+// Tables show as folders holding their fields and filters.
+QIcon NodeIcon(int kind) {
+  const QStyle::StandardPixmap pixmap = kind == kMasterKind   ? QStyle::SP_DirIcon
+                                        : kind == kLinkedKind ? QStyle::SP_DirLinkIcon
+                                        : kind == kFilterKind ? QStyle::SP_FileDialogContentsView
+                                                              : QStyle::SP_FileIcon;
+  return QApplication::style()->standardIcon(pixmap);
+}
 
 bool IsTable(const TNodeData& node) { return node.Level == lvMaster || node.Level == lvLinked; }
 bool IsField(const TNodeData& node) { return node.Level == lvMasterField || node.Level == lvLinkedField; }
@@ -74,6 +85,7 @@ TFAddData::~TFAddData() = default;
 QTreeWidgetItem* TFAddData::AddNode(QTreeWidgetItem* parent, const TNodeData& data, const QString& caption) {
   auto* item = new TNodeItem(data);
   item->setText(0, caption);
+  item->setIcon(0, NodeIcon(data.FType));
   if (parent)
     parent->addChild(item);
   else
@@ -245,6 +257,7 @@ void TFAddData::AddField() {
                                SqlName(dialog.FieldName()),
                                {}});
   field->setText(0, user);
+  field->setIcon(0, NodeIcon(dialog.TypeCode()));
   table->insertChild(at, field);
   Select(table);
   FDataChanged = true;
