@@ -97,6 +97,35 @@ TEST_F(EditingTest, ClickShiftClickAndRubberBandsSelect) {
   EXPECT_EQ(Lab.UndoCount(), 0) << "selecting changes no element";
 }
 
+TEST_F(EditingTest, TheHintNamesTheFieldOfTheDataElementUnderTheMouse) {
+  auto* bound = Lab.Create<TStandInText>();
+  bound->SetP1Raw({Mm(5), Mm(5)});
+  // A counter's caption is its own name, with or without a data set.
+  bound->SetFieldNameRaw(QStringLiteral("PRICE"));
+  bound->SetIsCounter(true);
+  bound->SetDataRaw(true);
+  auto* unbound = Lab.Create<TStandInText>();
+  unbound->SetP1Raw({Mm(5), Mm(20)});
+  unbound->SetFieldNameRaw(QStringLiteral("NAME"));
+  Editor.MarkLayers(true, false);
+  Frame();
+  Editor.show();
+  struct Case {
+    int line;
+    QPoint at;
+    const char* hint;
+  };
+  for (const Case& c : {Case{__LINE__, Pixel(10, 7), "PRICE"}, Case{__LINE__, Pixel(10, 22), ""},
+                        Case{__LINE__, Pixel(50, 30), ""}}) {
+    QTest::mouseMove(Canvas(), c.at);
+    EXPECT_EQ(Canvas()->toolTip(), QLatin1String(c.hint)) << "line " << c.line;
+  }
+  // While something is selected the canvas is for dragging, without hints.
+  Editor.SetSelect(unbound);
+  QTest::mouseMove(Canvas(), Pixel(10, 7));
+  EXPECT_TRUE(Canvas()->toolTip().isEmpty());
+}
+
 TEST_F(EditingTest, AHandleDragResizesOnTheGridAndUndoes) {
   Editor.SetSnap(TMVSnap::snGrid);
   TMVElement* a = Box(10, 10, 20, 20);
