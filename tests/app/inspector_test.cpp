@@ -315,6 +315,35 @@ TEST_F(InspectorTest, RowsShowTheirValuesAsPictures) {
   }
 }
 
+TEST_F(InspectorTest, TheMouseShowsWhereAValueOpensAPickerAndHintsLongTexts) {
+  TMVElement* text = Add(TMVEle::deText);
+  SetPropValue(*text, QStringLiteral("Text"), QStringLiteral("a text longer than its cell"));
+  Editor.SetSelect(text);
+  struct Case {
+    int Line;
+    const char* Row;
+    bool Value;  // the value column, else the name column
+    Qt::CursorShape Cursor;
+    const char* Hint;
+  };
+  const Case cases[] = {
+      {__LINE__, "Text", true, Qt::ArrowCursor, "a text longer than its cell"},
+      {__LINE__, "FontName", false, Qt::ArrowCursor, "Arial"},
+      {__LINE__, "Color", true, Qt::PointingHandCursor, ""},
+      {__LINE__, "TextAlign", true, Qt::PointingHandCursor, ""},
+      {__LINE__, "TextAlign", false, Qt::ArrowCursor, ""},
+      {__LINE__, "X1", true, Qt::ArrowCursor, ""},
+  };
+  for (const Case& c : cases) {
+    const QPoint at = Inspector.GetVisibleItemRect(RowOf(c.Row) - Inspector.TopProp(), c.Value).center();
+    QTest::mouseMove(Inspector.viewport(), at);
+    EXPECT_EQ(Inspector.viewport()->cursor().shape(), c.Cursor) << "line " << c.Line;
+    EXPECT_EQ(Inspector.viewport()->toolTip(), QLatin1String(c.Hint)) << "line " << c.Line;
+  }
+  QTest::mouseMove(Inspector.viewport(), {Inspector.SplitPos(), 5});
+  EXPECT_EQ(Inspector.viewport()->cursor().shape(), Qt::SplitHCursor);
+}
+
 TEST_F(InspectorTest, NumberFieldsTakeTheMainWindowsLimits) {
   TMVElement* matrix = Add(TMVEle::deDataMatrix);
   Editor.SetSelect(matrix);
