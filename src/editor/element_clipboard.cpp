@@ -106,8 +106,9 @@ void TMVCustomEditor::JoinPastedLayouts(const std::vector<TMVElement*>& pasted, 
     const auto record = static_cast<size_t>(records[i]);
     const TMVCopiedCell cell = record < FCopiedCells.size() ? FCopiedCells[record] : TMVCopiedCell{};
     const auto owner = std::ranges::find(records, cell.Layout);
-    auto* layout = owner == records.end() ? nullptr
-                                          : dynamic_cast<TMVCustomLayout*>(pasted[static_cast<size_t>(owner - records.begin())]);
+    auto* layout = owner == records.end()
+                       ? nullptr
+                       : dynamic_cast<TMVCustomLayout*>(pasted[static_cast<size_t>(owner - records.begin())]);
     if (auto* self = dynamic_cast<TMVCustomLayout*>(e)) layouts.push_back(self);
     if (layout) {
       // The copy joins the pasted layout, whose number is its own, in the

@@ -167,7 +167,7 @@ void TMVCustomInspector::ShowEditValue() {
     number->Digits() == 0 ? number->SetAsInteger(row.Valor.toInt()) : number->SetValue(row.Valor.toDouble());
   else if (auto* box = qobject_cast<QComboBox*>(FEditControl))
     row.Kind == K::epEnum ? box->setCurrentIndex(static_cast<int>(row.Valor.toLongLong()))
-                         : box->setCurrentText(row.Valor.toString());
+                          : box->setCurrentText(row.Valor.toString());
   FFilling = false;
 }
 

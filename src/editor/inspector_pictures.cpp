@@ -33,11 +33,9 @@ struct TCell {
   int Row;
 };
 // In the order of TTextAlign.
-constexpr std::array<TCell, 9> kTextCells{
-    {{0, 2}, {1, 2}, {2, 2}, {0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}};
+constexpr std::array<TCell, 9> kTextCells{{{0, 2}, {1, 2}, {2, 2}, {0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}};
 // In the order of TMVEleAlign from eaLeftTop.
-constexpr std::array<TCell, 9> kElementCells{
-    {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}};
+constexpr std::array<TCell, 9> kElementCells{{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}};
 }  // namespace
 
 QImage CheckPicture(bool on) {

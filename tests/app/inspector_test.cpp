@@ -240,9 +240,19 @@ TEST_F(InspectorTest, PositionsAndJustificationArePickedFromPictures) {
       {__LINE__, {text}, "TextAlign", "taRiTo", false, {ta(TTextAlign::taRiTo)}},
       {__LINE__, {text}, "TextAlign", nullptr, false, {ta(TTextAlign::taRiTo)}},
       // "All" gives the primary element's position to every selected one.
-      {__LINE__, {text, other}, "EleAlign", "All", true, {ea(TMVEleAlign::eaCenterCenter), ea(TMVEleAlign::eaCenterCenter)}},
+      {__LINE__,
+       {text, other},
+       "EleAlign",
+       "All",
+       true,
+       {ea(TMVEleAlign::eaCenterCenter), ea(TMVEleAlign::eaCenterCenter)}},
       {__LINE__, {text, other}, "EleAlign", "eaNone", false, {ea(TMVEleAlign::eaNone), ea(TMVEleAlign::eaNone)}},
-      {__LINE__, {text, other}, "EleAlign", "eaRigthBottom", false, {ea(TMVEleAlign::eaRigthBottom), ea(TMVEleAlign::eaRigthBottom)}},
+      {__LINE__,
+       {text, other},
+       "EleAlign",
+       "eaRigthBottom",
+       false,
+       {ea(TMVEleAlign::eaRigthBottom), ea(TMVEleAlign::eaRigthBottom)}},
       {__LINE__, {para}, "Alignment", "tfJustify", false, {static_cast<int>(TTextFormat::tfJustify)}},
   };
   for (const Case& c : cases) {
@@ -311,7 +321,8 @@ TEST_F(InspectorTest, RowsShowTheirValuesAsPictures) {
     const QPoint at((cell.left() + cell.right()) / 2 - 7, (cell.top() + cell.bottom()) / 2 - 7);
     const QImage shown = shot.copy(QRect(at, QSize(kPictureSize, kPictureSize)));
     const bool same = shown == c.Picture.convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(same) << "line " << c.Line << ": " << SaveTestImage(shot, QStringLiteral("inspector-pictures")).toStdString();
+    EXPECT_TRUE(same) << "line " << c.Line << ": "
+                      << SaveTestImage(shot, QStringLiteral("inspector-pictures")).toStdString();
   }
 }
 

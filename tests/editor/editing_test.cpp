@@ -115,8 +115,8 @@ TEST_F(EditingTest, TheHintNamesTheFieldOfTheDataElementUnderTheMouse) {
     QPoint at;
     const char* hint;
   };
-  for (const Case& c : {Case{__LINE__, Pixel(10, 7), "PRICE"}, Case{__LINE__, Pixel(10, 22), ""},
-                        Case{__LINE__, Pixel(50, 30), ""}}) {
+  for (const Case& c :
+       {Case{__LINE__, Pixel(10, 7), "PRICE"}, Case{__LINE__, Pixel(10, 22), ""}, Case{__LINE__, Pixel(50, 30), ""}}) {
     QTest::mouseMove(Canvas(), c.at);
     EXPECT_EQ(Canvas()->toolTip(), QLatin1String(c.hint)) << "line " << c.line;
   }

@@ -66,8 +66,10 @@ TEST_F(FloatEditTest, ShowsTheValueToItsSignificantDigits) {
     const char* Shown;
   };
   const Case cases[] = {
-      {__LINE__, 1234567.891, 9, 2, "1,234,567.89"}, {__LINE__, 1234567.891, 4, 2, "1,235,000.00"},
-      {__LINE__, 0.123456, 2, 4, "0.1200"},          {__LINE__, 98765.4321, 3, 1, "98,800.0"},
+      {__LINE__, 1234567.891, 9, 2, "1,234,567.89"},
+      {__LINE__, 1234567.891, 4, 2, "1,235,000.00"},
+      {__LINE__, 0.123456, 2, 4, "0.1200"},
+      {__LINE__, 98765.4321, 3, 1, "98,800.0"},
       {__LINE__, 2.5, 1, 2, "3.00"},  // halves round away from zero
   };
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
