@@ -316,6 +316,7 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   QImage FBackImage;
   QImage FEleImage;
   QImage FSelImage;
+  bool FSelBlank = true;  // the selection layer holds nothing
   QImage FUnderSelection;
   bool FPaintBack = true;
   bool FPaintEle = true;

@@ -87,7 +87,7 @@ void TMVCustomEditor::ComposeFrame() {
   if (FUnderSelection.isNull() || screen.isNull()) return;  // no memory for the canvas
   CopyPixels(FUnderSelection, screen);
   QPainter p(&screen);
-  p.drawImage(0, 0, FSelImage);
+  if (!FSelBlank) p.drawImage(0, 0, FSelImage);
   for (const TMvSim& m : FSymbolSelArray) p.drawImage(m.Pos.x, m.Pos.y, MarkerImage(TMVMarker::mkData));
   const bool several = GetSelectedCount() > 1;
   for (const TMvSel& h : FLab->SelectArray) {
@@ -172,6 +172,13 @@ void TMVCustomEditor::RecordSelection() {
   FLab->RefArray.clear();
   FSymbolSelArray.clear();
   FBackLab->R = {};
+  ++FRecordings.Selection;
+  const TMVBackSurf& back = FLab->BackSurf();
+  const bool guides = back.ShowAlign() && FDrawAlign;
+  // An empty layer is neither cleared nor composed, which a band over an
+  // empty selection would otherwise pay for on every frame.
+  FSelBlank = ElementsSelected.empty() && !guides;
+  if (FSelBlank) return;
   const TSize label{FLab->Measure().WidthRaw(), FLab->Measure().HeightRaw()};
   const QSize canvas(FCanvas.cx, FCanvas.cy);
   if (FSelImage.size() != canvas) FSelImage = QImage(canvas, QImage::Format_ARGB32_Premultiplied);
@@ -186,9 +193,7 @@ void TMVCustomEditor::RecordSelection() {
     const TMVSavedState saved(surface);
     e->Draw(surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
   }
-  const TMVBackSurf& back = FLab->BackSurf();
-  if (back.ShowAlign() && FDrawAlign) back.DrawGuides(surface);
-  ++FRecordings.Selection;
+  if (guides) back.DrawGuides(surface);
 }
 
 void TMVCustomEditor::ChooseDragMode() {
