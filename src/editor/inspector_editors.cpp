@@ -206,11 +206,13 @@ void TMVCustomInspector::ValueAction() {
     const QRect cell = GetVisibleItemRect(FActiveProp - FTopProp, true);
     const QRect onScreen(viewport()->mapToGlobal(cell.topLeft()), cell.size());
     const auto value = static_cast<int>(row.Valor.toLongLong());
+    // The picker runs its own event loop; the rows may be rebuilt meanwhile.
+    const QStringList ids = row.TypeInfo->EnumIds;
     const std::optional<int> chosen = row.Kind == K::epAlignPara
                                           ? TFJustText::Choose(this, onScreen, value)
                                           : TFAlignEle::Choose(this, onScreen, row.Kind == K::epAlignEle, value);
     // Set by identifier, on every selected element that does not hold it yet.
-    if (chosen && *chosen >= 0 && *chosen < row.TypeInfo->EnumIds.size()) Apply(row.TypeInfo->EnumIds[*chosen], false);
+    if (chosen && *chosen >= 0 && *chosen < ids.size()) Apply(ids[*chosen], false);
   } else if (IsDialogKind(row.Kind) && OnShowElementProp) {
     if (auto* element = dynamic_cast<TMVElement*>(targets.front())) OnShowElementProp(element, row.Name);
     RereadValues();
