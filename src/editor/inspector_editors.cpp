@@ -10,7 +10,6 @@
 #include "editor/custom_editor.h"
 #include "editor/custom_inspector.h"
 #include "editor/float_edit.h"
-#include "editor/justify_picker.h"
 #include "editor/position_picker.h"
 #include "elements/image/image.h"
 #include "model/custom_lab.h"
@@ -22,9 +21,12 @@ using K = TMVElementProp;
 
 bool IsTextKind(K k) { return k == K::epString || k == K::epInteger || k == K::epText; }
 bool IsFloatKind(K k) { return k == K::epFloat || k == K::epRatio || k == K::epFactor || k == K::epNumber; }
+// Positions have their picker and the paragraph alignment its strip of
+// pictures, instead of a list.
 bool IsDropDownKind(K k) { return k == K::epEnum || k == K::epFontName || k == K::epFieldName || k == K::epAngle; }
 bool IsDialogKind(K k) {
-  return k == K::epChar || k == K::epParaText || k == K::epTable || k == K::epDataPoly || k == K::epCode;
+  return k == K::epChar || k == K::epParaText || k == K::epTable || k == K::epDataPoly || k == K::epCode ||
+         k == K::epAlignPara;
 }
 }  // namespace
 
@@ -202,22 +204,46 @@ void TMVCustomInspector::ValueAction() {
         frontEnd ? frontEnd->ChooseFile(TMVFileChoice::fcOpen, lab->ImagesDir, TMVImage::PictureFilter(lab->OnlyBitmap))
                  : QString();
     if (!file.isEmpty()) Apply(file, false);
-  } else if (row.Kind == K::epAlignText || row.Kind == K::epAlignEle || row.Kind == K::epAlignPara) {
-    const QRect cell = GetVisibleItemRect(FActiveProp - FTopProp, true);
-    const QRect onScreen(viewport()->mapToGlobal(cell.topLeft()), cell.size());
+  } else if (row.Kind == K::epAlignText || row.Kind == K::epAlignEle) {
     const auto value = static_cast<int>(row.Valor.toLongLong());
     // The picker runs its own event loop; the rows may be rebuilt meanwhile.
     const QStringList ids = row.TypeInfo->EnumIds;
-    const std::optional<int> chosen = row.Kind == K::epAlignPara
-                                          ? TFJustText::Choose(this, onScreen, value)
-                                          : TFAlignEle::Choose(this, onScreen, row.Kind == K::epAlignEle, value);
+    const std::optional<int> chosen = TFAlignEle::Choose(this, ActiveValueCell(), row.Kind == K::epAlignEle, value);
     // Set by identifier, on every selected element that does not hold it yet.
     if (chosen && *chosen >= 0 && *chosen < ids.size()) Apply(ids[*chosen], false);
-  } else if (IsDialogKind(row.Kind) && OnShowElementProp) {
-    if (auto* element = dynamic_cast<TMVElement*>(targets.front())) OnShowElementProp(element, row.Name);
-    RereadValues();
+  } else if (IsDialogKind(row.Kind)) {
+    ShowElementProp(row);
   }
   viewport()->update();
+}
+
+void TMVCustomInspector::ShowElementProp(const TMvProp& row) {
+  const std::vector<TMVPersistent*> targets = Targets();
+  auto* element = targets.empty() ? nullptr : dynamic_cast<TMVElement*>(targets.front());
+  if (!element || !OnShowElementProp) return;
+  // The dialog may close with the row's editor gone; the name is copied.
+  const QString name = row.Name;
+  OnShowElementProp(element, name);
+  RereadValues();
+  viewport()->update();
+}
+
+bool TMVCustomInspector::TextDialogEnabled(const TMvProp& row) const {
+  const TMVCustomLab* lab = Lab();
+  return row.Kind == K::epText && FShowUnicodeEditor && lab && lab->UseUnicodeEditor;
+}
+
+void TMVCustomInspector::ChangeText(const QString& value) {
+  if (FActiveProp < 0 || value == FPropArray[static_cast<size_t>(FActiveProp)].Valor.toString()) return;
+  Apply(value, true);
+}
+
+void TMVCustomInspector::ChangeValue(const QVariant& value) { Apply(value, false); }
+
+QRect TMVCustomInspector::ActiveValueCell() const {
+  if (FActiveProp < 0) return {};
+  const QRect cell = GetVisibleItemRect(FActiveProp - FTopProp, true);
+  return {viewport()->mapToGlobal(cell.topLeft()), cell.size()};
 }
 
 bool TMVCustomInspector::eventFilter(QObject* watched, QEvent* event) {

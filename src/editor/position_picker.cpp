@@ -1,7 +1,10 @@
 #include "editor/position_picker.h"
 
 #include <QEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
+#include <QToolButton>
 #include <array>
 
 #include "editor/inspector_pictures.h"
@@ -23,7 +26,9 @@ constexpr std::array<TTextAlign, 9> kTextOrder{TTextAlign::taLeTo, TTextAlign::t
 }  // namespace
 
 TFAlignEle::TFAlignEle(QWidget* parent, const QRect& cell, bool elementMode, int value)
-    : TMVPicturePicker(parent, cell, (elementMode ? kBarHeight : 0) + 3 * kRowHeight, value) {
+    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint), FValue(value) {
+  // Over the cell from 2 pixels to its left.
+  setGeometry(cell.left() - 2, cell.top(), cell.width() + 2, (elementMode ? kBarHeight : 0) + 3 * kRowHeight);
   const int top = elementMode ? kBarHeight : 0;
   const int w = width() / 3;
   // The bottom row takes what is left of the height.
@@ -56,16 +61,33 @@ TFAlignEle::TFAlignEle(QWidget* parent, const QRect& cell, bool elementMode, int
   connect(noneButton, &QPushButton::clicked, this, [this, none] { Pick(none); });
 }
 
+void TFAlignEle::AddChoice(int value, const char* name, const QImage& picture, const QImage& highlighted,
+                           const QRect& geometry) {
+  auto* button = new QToolButton(this);
+  button->setObjectName(QLatin1String(name));
+  button->setAutoRaise(value != FValue);
+  button->setIcon(QIcon(QPixmap::fromImage(value == FValue ? highlighted : picture)));
+  button->setIconSize({kPictureSize, kPictureSize});
+  button->setGeometry(geometry);
+  connect(button, &QToolButton::clicked, this, [this, value] { Pick(value); });
+}
+
+void TFAlignEle::Pick(int value) {
+  FValue = value;
+  accept();
+}
+
 bool TFAlignEle::eventFilter(QObject* watched, QEvent* event) {
   // A double click on "All" keeps the value, to be given to every element.
   if (watched == FAll && event->type() == QEvent::MouseButtonDblClick) {
-    Pick(Value());
+    Pick(FValue);
     return true;
   }
-  return TMVPicturePicker::eventFilter(watched, event);
+  return QDialog::eventFilter(watched, event);
 }
 
 std::optional<int> TFAlignEle::Choose(QWidget* parent, const QRect& cell, bool elementMode, int value) {
   TFAlignEle picker(parent, cell, elementMode, value);
-  return picker.Run();
+  if (picker.exec() != QDialog::Accepted) return std::nullopt;
+  return picker.FValue;
 }

@@ -220,11 +220,10 @@ TEST_F(InspectorTest, SeveralSelectedShowTheirCommonPropertiesAndChangeTogether)
   EXPECT_EQ(bar->Color(), 0x222222u);
 }
 
-TEST_F(InspectorTest, PositionsAndJustificationArePickedFromPictures) {
+TEST_F(InspectorTest, PositionsArePickedFromPictures) {
   Inspector.ClearExcludeList();
   TMVElement* text = Add(TMVEle::deText);
   TMVElement* other = Add(TMVEle::deText);
-  TMVElement* para = Add(TMVEle::deParagraph);
   SetPropValue(*text, QStringLiteral("EleAlign"), QStringLiteral("eaCenterCenter"));
   struct Case {
     int Line;
@@ -253,7 +252,6 @@ TEST_F(InspectorTest, PositionsAndJustificationArePickedFromPictures) {
        "eaRigthBottom",
        false,
        {ea(TMVEleAlign::eaRigthBottom), ea(TMVEleAlign::eaRigthBottom)}},
-      {__LINE__, {para}, "Alignment", "tfJustify", false, {static_cast<int>(TTextFormat::tfJustify)}},
   };
   for (const Case& c : cases) {
     Editor.SetSelect(c.Selected.front());
@@ -329,6 +327,7 @@ TEST_F(InspectorTest, RowsShowTheirValuesAsPictures) {
 TEST_F(InspectorTest, TheMouseShowsWhereAValueOpensAPickerAndHintsLongTexts) {
   TMVElement* text = Add(TMVEle::deText);
   SetPropValue(*text, QStringLiteral("Text"), QStringLiteral("a text longer than its cell"));
+  Lab.UseUnicodeEditor = true;
   Editor.SetSelect(text);
   struct Case {
     int Line;
@@ -339,6 +338,8 @@ TEST_F(InspectorTest, TheMouseShowsWhereAValueOpensAPickerAndHintsLongTexts) {
   };
   const Case cases[] = {
       {__LINE__, "Text", true, Qt::ArrowCursor, "a text longer than its cell"},
+      // The caption of a text row opens the text dialog.
+      {__LINE__, "Text", false, Qt::DragMoveCursor, "a text longer than its cell"},
       {__LINE__, "FontName", false, Qt::ArrowCursor, "Arial"},
       {__LINE__, "Color", true, Qt::PointingHandCursor, ""},
       {__LINE__, "TextAlign", true, Qt::PointingHandCursor, ""},
