@@ -5,6 +5,8 @@
 #include <array>
 #include <limits>
 
+#include "surface/picture_export.h"
+
 namespace {
 enum TCommand : unsigned { cmPrint = 1, cmRender = 2, cmBarcode = 4, cmInfo = 8 };
 constexpr unsigned kJob = cmPrint | cmRender;
@@ -99,11 +101,17 @@ TJobOptions JobOptions(const TOptionValues& v) {
 }
 }  // namespace
 
+bool IsVectorOutput(const QString& path) {
+  const std::optional<TMVPageFormat> format = PageFormatOf(path);
+  return format == TMVPageFormat::pfSvg || format == TMVPageFormat::pfPdf;
+}
+
 QString UsageText() {
   return QStringLiteral(
       "usage: marvik-cli print LABEL.eti (-o OUT.pdf | --png-dir DIR [--dpi N] | --printer NAME) [--copies N]\n"
       "                        [JOB OPTIONS]\n"
       "       marvik-cli render LABEL.eti -o OUT.png [--dpi N] [--page N | --label] [JOB OPTIONS]\n"
+      "       marvik-cli render LABEL.eti -o OUT.svg|OUT.pdf [--page N | --label] [JOB OPTIONS]\n"
       "       marvik-cli barcode --type NAME --text TEXT -o OUT.png [--dpi N] [--module MM] [--checksum] "
       "[--no-text]\n"
       "       marvik-cli info LABEL.eti [--data-root DIR]\n"
@@ -187,6 +195,8 @@ TCliArguments ParseArguments(const QStringList& args) {
     }
     case cmRender:
       if (a.Output.isEmpty()) throw TUsageError(QStringLiteral("render needs -o OUT.png"));
+      // Vectors have no pixels to count.
+      if (a.Dpi && IsVectorOutput(a.Output)) throw TUsageError(QStringLiteral("--dpi goes with PNG output"));
       break;
     case cmBarcode:
       if (a.BarType.isEmpty() || !v.Has("--text") || a.Output.isEmpty())
