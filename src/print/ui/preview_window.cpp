@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
 
 #include "model/front_end.h"
 #include "platform/language_file.h"
@@ -182,7 +184,9 @@ void TMvPrw::FitPaper() {
   fit.ScrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   fit.Fitted = FFitted;
   fit.Zoom = FZoom;
-  const QRect box = FitPaperBox(fit);
+  // A scroll box smaller than the margins still gets a box of a pixel.
+  QRect box = FitPaperBox(fit);
+  box.setSize(box.size().expandedTo(QSize(1, 1)));
   if (FState == TMVVisualState::vsOnePage || FState == TMVVisualState::vsWidth || FState == TMVVisualState::vsTwoPage) {
     FFitted = box.size();
     FZoom = 100;
