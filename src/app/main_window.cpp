@@ -13,8 +13,9 @@
 #include "app/dialog_front_end.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
-#include "app/print_commands.h"
 #include "app/float_limits.h"
+#include "app/label_commands.h"
+#include "app/print_commands.h"
 #include "app/status_panels.h"
 #include "app/tool_commands.h"
 #include "app/zoom_commands.h"
@@ -77,6 +78,7 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   FZoomCommands = new TZoomCommands(context, viewMenu);
   FDesignCommands = new TDesignCommands(context, designMenu);
   FToolCommands = new TToolCommands(context, insertMenu);
+  new TLabelCommands(context, menuBar()->addMenu(languages.Text(TMVLangText::MVTcfsizeGroup)));
   QMenu* alignMenu = editMenu->addMenu(languages.Text(TMVLangText::MVTmnalignse));
   QMenu* sizeMenu = editMenu->addMenu(languages.Text(TMVLangText::MvSizeObjects));
   FEditCommands = new TEditCommands(context, editMenu, alignMenu, sizeMenu);
