@@ -110,8 +110,8 @@ QByteArray EncodeGif(const QImage& image) {
   Word(out, indexed.width());
   Word(out, indexed.height());
   out.append(static_cast<char>(0x80 | (tableBits - 1) << 4 | (tableBits - 1)));  // global colour table
-  out.append('\0');                                                                // background colour
-  out.append('\0');                                                                // square pixels
+  out.append('\0');                                                              // background colour
+  out.append('\0');                                                              // square pixels
   for (const QRgb c : colors) {
     out.append(static_cast<char>(qRed(c)));
     out.append(static_cast<char>(qGreen(c)));

@@ -27,9 +27,9 @@ struct TExtension {
   TMVPageFormat Format;
 };
 constexpr std::array kExtensions = {
-    TExtension{"png", TMVPageFormat::pfPng}, TExtension{"jpg", TMVPageFormat::pfJpeg},
+    TExtension{"png", TMVPageFormat::pfPng},   TExtension{"jpg", TMVPageFormat::pfJpeg},
     TExtension{"jpeg", TMVPageFormat::pfJpeg}, TExtension{"bmp", TMVPageFormat::pfBmp},
-    TExtension{"gif", TMVPageFormat::pfGif}, TExtension{"pdf", TMVPageFormat::pfPdf},
+    TExtension{"gif", TMVPageFormat::pfGif},   TExtension{"pdf", TMVPageFormat::pfPdf},
     TExtension{"svg", TMVPageFormat::pfSvg},
 };
 

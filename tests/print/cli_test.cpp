@@ -166,8 +166,9 @@ TEST_F(Cli, RenderWritesOnePageAsSvgOrPdf) {
   const QRect expected = inkBox(png);
   const QRect actual = inkBox(drawn);
   EXPECT_FALSE(expected.isEmpty());
-  for (const auto& [a, b] : {std::pair{actual.left(), expected.left()}, std::pair{actual.top(), expected.top()},
-                             std::pair{actual.right(), expected.right()}, std::pair{actual.bottom(), expected.bottom()}})
+  for (const auto& [a, b] :
+       {std::pair{actual.left(), expected.left()}, std::pair{actual.top(), expected.top()},
+        std::pair{actual.right(), expected.right()}, std::pair{actual.bottom(), expected.bottom()}})
     EXPECT_NEAR(a, b, 2) << SaveTestImage(drawn, QStringLiteral("cli-svg-page")).toStdString();
   const double ink = InkIn(drawn, drawn.rect());
   EXPECT_NEAR(ink / InkIn(png, png.rect()), 1.0, 0.5);

@@ -39,8 +39,7 @@ double DifferentShare(const QImage& a, const QImage& b) {
     for (int col = 0; col < x.width(); ++col) {
       const QRgb p = x.pixel(col, row);
       const QRgb q = y.pixel(col, row);
-      if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 96)
-        ++differ;
+      if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 96) ++differ;
     }
   return static_cast<double>(differ) / (static_cast<double>(x.width()) * x.height());
 }
@@ -58,8 +57,8 @@ TEST(PreviewWindow, WithoutPagesOnlyExitIsEnabledAndTheBoxIsWhite) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_EQ(window.PageIdx(), 0);
-  for (const char* name : {"First", "Prior", "Next", "Last", "FitOnePage", "FitWidth", "FitTwoPage", "ZoomOut",
-                           "ZoomIn", "Print", "Save"})
+  for (const char* name :
+       {"First", "Prior", "Next", "Last", "FitOnePage", "FitWidth", "FitTwoPage", "ZoomOut", "ZoomIn", "Print", "Save"})
     EXPECT_FALSE(window.Command(name)->isEnabled()) << name;
   EXPECT_TRUE(window.Command("Exit")->isEnabled());
   EXPECT_FALSE(window.PageDisplay()->isEnabled());
@@ -199,11 +198,11 @@ TEST(PreviewWindow, PagesArePaintedOnWhitePaperOverAGreyShadow) {
   const QImage box = window->PaperBox()->grab().toImage();
   const int w = box.width();
   const int h = box.height();
-  EXPECT_TRUE(PixelIs(box, w - 8, h / 2, 0x808080));  // shadow right of the paper
-  EXPECT_TRUE(PixelIs(box, w / 2, h - 8, 0x808080));  // and below it
+  EXPECT_TRUE(PixelIs(box, w - 8, h / 2, 0x808080));            // shadow right of the paper
+  EXPECT_TRUE(PixelIs(box, w / 2, h - 8, 0x808080));            // and below it
   EXPECT_TRUE(PixelIs(box, 3, 3, box.pixel(0, 0) & 0xFFFFFF));  // nothing above the paper
-  EXPECT_TRUE(PixelIs(box, w - 16, h - 16, 0xFFFFFF));  // paper
-  EXPECT_GT(InkIn(box, QRect(8, 8, w / 3, h / 6)), 0);  // the first label's number
+  EXPECT_TRUE(PixelIs(box, w - 16, h - 16, 0xFFFFFF));          // paper
+  EXPECT_GT(InkIn(box, QRect(8, 8, w / 3, h / 6)), 0);          // the first label's number
 
   Click(*window, "FitTwoPage");
   const QImage two = window->PaperBox()->grab().toImage();

@@ -2,6 +2,8 @@
 // the printer list and copies box, Print and Preview with the chosen
 // printer, and a print to the test CUPS queue through the same path.
 
+#include "app/print_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,7 +21,6 @@
 #include <QToolButton>
 
 #include "app/main_window.h"
-#include "app/print_commands.h"
 #include "elements/element_kinds.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
@@ -27,8 +28,8 @@
 #include "print/ui/paper_box.h"
 #include "print/ui/preview_window.h"
 #include "print/ui/printer_dialog.h"
-#include "support/scripted_front_end.h"
 #include "print_ui/preview_fixture.h"
+#include "support/scripted_front_end.h"
 #include "support/test_support.h"
 
 namespace {
@@ -53,7 +54,6 @@ class TKeptPrinter : public TFakePrinter {
  private:
   TPrinterSeen& FSeen;
 };
-
 
 class PrintCommandsTest : public ::testing::Test {
  protected:
@@ -149,8 +149,9 @@ TEST_F(PrintCommandsTest, PrintsToTheTestQueueChosenInTheDialog) {
   if (!Commands->MakePrinter()->Printers().contains(queue))
     GTEST_SKIP() << "the CUPS scheduler offers no queue " << queue.toStdString();
   const QDir out(qEnvironmentVariable("MARVIK_TEST_PRINTER_OUT", QDir::homePath() + QStringLiteral("/PDF")));
-  const QString name =
-      QStringLiteral("marvik-ui-%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
+  const QString name = QStringLiteral("marvik-ui-%1-%2")
+                           .arg(QCoreApplication::applicationPid())
+                           .arg(QDateTime::currentMSecsSinceEpoch());
   Window->MVLab().Measure().SetLabelName(name);
   SelectPrinter(queue, 1);
   EXPECT_EQ(Commands->PrinterList()->text(), queue);

@@ -11,11 +11,11 @@ enum class TMVVisualState : uint8_t { vsNone, vsOnePage, vsWidth, vsTwoPage, vsZ
 
 struct TMVPaperFit {
   TMVVisualState State = TMVVisualState::vsNone;
-  QSize Page;             // size of the current page picture (pw, ph)
-  QSize Box;              // the scroll box (W, H)
+  QSize Page;              // size of the current page picture (pw, ph)
+  QSize Box;               // the scroll box (W, H)
   int ScrollBarWidth = 0;  // of the vertical scroll bar
-  QSize Fitted;           // FPageW, FPageH: the box of the last fitting state
-  int Zoom = 100;         // percent, in vsZoom
+  QSize Fitted;            // FPageW, FPageH: the box of the last fitting state
+  int Zoom = 100;          // percent, in vsZoom
 };
 
 // The paper box of fit, in the scroll box's coordinates.

@@ -22,8 +22,8 @@
 
 namespace {
 // The choice of formats, vectors first where the metafile would stand.
-const QString kSaveFilter = QStringLiteral(
-    "PDF (*.pdf);;SVG (*.svg);;Bitmap (*.bmp);;Jpeg (*.jpg);;GIF (*.gif);;PNG (*.png)");
+const QString kSaveFilter =
+    QStringLiteral("PDF (*.pdf);;SVG (*.svg);;Bitmap (*.bmp);;Jpeg (*.jpg);;GIF (*.gif);;PNG (*.png)");
 }  // namespace
 
 TMvPrw::TMvPrw(TMVPreviewPages& pages, const TMVLanguages& languages, TMVFrontEnd& frontEnd, QWidget* parent)
@@ -56,8 +56,7 @@ TMvPrw::TMvPrw(TMVPreviewPages& pages, const TMVLanguages& languages, TMVFrontEn
   }
   AddCommand("ZoomOut", QStringLiteral("-"), QStringLiteral("Zoom out"), &TMvPrw::ZoomOut);
   AddCommand("ZoomIn", QStringLiteral("+"), QStringLiteral("Zoom in"), &TMvPrw::ZoomIn);
-  AddCommand("Print", languages.Text(TMVLangText::MVTprprint), languages.Text(TMVLangText::MVTprprint),
-             &TMvPrw::Print);
+  AddCommand("Print", languages.Text(TMVLangText::MVTprprint), languages.Text(TMVLangText::MVTprprint), &TMvPrw::Print);
   AddCommand("Save", languages.Text(TMVLangText::MVTfisave), languages.Text(TMVLangText::MVTfisave), &TMvPrw::Save);
   const QString exit = languages.Text(TMVLangText::MvExit);
   AddCommand("Exit", exit, exit, nullptr)->setShortcut(Qt::Key_Escape);
@@ -233,11 +232,10 @@ bool TMvPrw::SavePage(QString fileName) {
   int quality = 80;
   if (*format == TMVPageFormat::pfJpeg) {
     // Closing the box gives back its default, as the question proposes it.
-    const QString answer =
-        FFrontEnd
-            .AnswerQuestion(QString(), QStringLiteral("Compression"), QStringLiteral("Compression Quality (1..100)"),
-                            QStringLiteral("80"))
-            .value_or(QStringLiteral("80"));
+    const QString answer = FFrontEnd
+                               .AnswerQuestion(QString(), QStringLiteral("Compression"),
+                                               QStringLiteral("Compression Quality (1..100)"), QStringLiteral("80"))
+                               .value_or(QStringLiteral("80"));
     bool ok = false;
     quality = answer.trimmed().toInt(&ok);
     if (!ok) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFQuestions::TFQuestions(const QString& caption, const std::vector<TMVQuestionText>& questions, QWidget* parent)
     : QDialog(parent) {
