@@ -13,7 +13,6 @@
 #include "print/preview_pages.h"
 #include "print/print_job.h"
 #include "print/ui/preview_window.h"
-#include "print/ui/print_progress.h"
 #include "print/ui/printer_dialog.h"
 #include "surface/cups_printer.h"
 
@@ -93,7 +92,7 @@ void TPrintCommands::Guarded(F&& run) {
 
 void TPrintCommands::PrintJob(TMVPrintJob& job, TMVPrinter& printer, int index, int copies) {
   Guarded([&] {
-    const TFPrintProgress progress(job, FContext.Languages(), FContext.Window);
+    const TFPrintProgress progress(job, FContext.Languages(), FContext.Window, ProgressAfterMs);
     job.Print(printer, index, copies);
   });
 }
@@ -122,7 +121,7 @@ void TPrintCommands::RunPreview() {
     }
     bool rendered = false;
     {
-      const TFPrintProgress progress(job, FContext.Languages(), FContext.Window);
+      const TFPrintProgress progress(job, FContext.Languages(), FContext.Window, ProgressAfterMs);
       rendered = pages.Render(adjusted);
     }
     if (!rendered) return;

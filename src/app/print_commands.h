@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/command_context.h"
+#include "print/ui/print_progress.h"
 
 class QAction;
 class QActionGroup;
@@ -32,6 +33,8 @@ class TPrintCommands : public QObject {
   QAction* SelPrinter = nullptr;
   // Makes the printer that print and preview drive: the CUPS printers.
   std::function<std::unique_ptr<TMVPrinter>()> MakePrinter;
+  // How long a job runs before its progress dialog shows.
+  int ProgressAfterMs = TFPrintProgress::kShowAfterMs;
 
   // The commands, the printer list and the copies box on a tool bar.
   void AddTo(QToolBar* bar);

@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 #include "print/print_fixtures.h"
 #include "print/ui/paper_box.h"
 #include "print/ui/preview_window.h"
+#include "print/ui/print_progress.h"
 #include "print/ui/printer_dialog.h"
 #include "print_ui/preview_fixture.h"
 #include "support/scripted_front_end.h"
@@ -166,4 +168,25 @@ TEST_F(PrintCommandsTest, PrintsToTheTestQueueChosenInTheDialog) {
   ASSERT_FALSE(produced.isEmpty()) << "no PDF for " << name.toStdString() << " in " << out.path().toStdString();
   EXPECT_TRUE(ReadFileBytes(produced).startsWith("%PDF-"));
   QFile::remove(produced);
+}
+
+TEST_F(PrintCommandsTest, ACancelledPrintLeavesNoJobOnTheQueue) {
+  const QString queue = qEnvironmentVariable("MARVIK_TEST_PRINTER");
+  if (queue.isEmpty()) GTEST_SKIP() << "no test printer queue: ./test.sh starts CUPS with one";
+  if (!Commands->MakePrinter()->Printers().contains(queue))
+    GTEST_SKIP() << "the CUPS scheduler offers no queue " << queue.toStdString();
+  const auto jobs = [&] {
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue});
+    lpstat.waitForFinished();
+    return lpstat.readAllStandardOutput().count('\n');
+  };
+  const qsizetype before = jobs();
+  Window->MVLab().PrintInfo().SetNumLabs(21 * 50);
+  Commands->ProgressAfterMs = 0;
+  Window->Environment().Options().PrintIndex = static_cast<int>(Commands->MakePrinter()->Printers().indexOf(queue));
+  WhenShown<TFPrintProgress>(
+      [](TFPrintProgress& progress) { QTest::mouseClick(progress.CancelButton(), Qt::LeftButton); });
+  Commands->Print->trigger();
+  EXPECT_EQ(jobs(), before);
 }
