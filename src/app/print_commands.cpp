@@ -17,7 +17,7 @@
 #include "surface/cups_printer.h"
 
 namespace {
-constexpr TMVCommandInfo kPrint{"Print", TMVLangText::MVTprprint, nullptr, QKeySequence::Print};
+constexpr TMVCommandInfo kPrint{"Print", TMVLangText::MVTprprint};
 constexpr TMVCommandInfo kPreview{"Preview", TMVLangText::MVTprpreview};
 constexpr TMVCommandInfo kSelPrinter{"SelPrinter", TMVLangText::MVTprselprint};
 }  // namespace
