@@ -6,8 +6,8 @@
 #include <limits>
 
 namespace {
-enum TCommand : unsigned { cmPrint = 1, cmRender = 2, cmBarcode = 4, cmInfo = 8 };
-constexpr unsigned kJob = cmPrint | cmRender;
+enum TCommand : unsigned { cmPrint = 1, cmRender = 2, cmBarcode = 4, cmInfo = 8, cmCheck = 16 };
+constexpr unsigned kJob = cmPrint | cmRender | cmCheck;
 
 struct TOption {
   const char* Name;
@@ -22,7 +22,9 @@ constexpr std::array kOptions = {
             "The PDF (print) or PNG (render, barcode) to write; - for standard output."},
     TOption{"--png-dir", "DIR", cmPrint, "Write one PNG per page: DIR/page-0001.png, DIR/page-0002.png, ..."},
     TOption{"--printer", "NAME", cmPrint, "Print on this CUPS queue (lpstat -p lists them)."},
-    TOption{"--dpi", "N", cmPrint | cmRender | cmBarcode, "Resolution of PNG images, 1 to 1200 (default 300)."},
+    TOption{"--dpi", "N", cmPrint | cmRender | cmBarcode | cmCheck,
+            "Resolution of PNG images, or the printer's for check, 1 to 1200 (default 300)."},
+    TOption{"--json", nullptr, cmCheck, "Write the problems as JSON."},
     TOption{"--page", "N", cmRender, "The page of the job to draw (default 1)."},
     TOption{"--label", nullptr, cmRender, "Draw only the first label of the page."},
     TOption{"--type", "NAME", cmBarcode, "The symbology (see barcode types below)."},
@@ -55,7 +57,8 @@ struct TCommandName {
   const char* Name;
 };
 constexpr std::array kCommands = {TCommandName{cmPrint, "print"}, TCommandName{cmRender, "render"},
-                                  TCommandName{cmBarcode, "barcode"}, TCommandName{cmInfo, "info"}};
+                                  TCommandName{cmBarcode, "barcode"}, TCommandName{cmInfo, "info"},
+                                  TCommandName{cmCheck, "check"}};
 
 unsigned CommandBit(const QString& command) {
   for (const TCommandName& c : kCommands)
@@ -117,6 +120,7 @@ QString UsageText() {
       "       marvik-cli barcode --type NAME --text TEXT -o OUT.png [--dpi N] [--module MM] [--checksum] "
       "[--no-text]\n"
       "       marvik-cli info LABEL.eti [--data-root DIR]\n"
+      "       marvik-cli check LABEL.eti [--dpi N] [--json] [JOB OPTIONS]\n"
       "       marvik-cli --version | --help\n"
       "job options: --data-root DIR  --filter NAME  --answer ID=TEXT (repeatable)  --first-row R  --first-col C\n"
       "             --first N  --last N  --labels N  --repetition N\n"
@@ -135,6 +139,9 @@ QString HelpText() {
       "  barcode           Draw one barcode symbol to a PNG image.\n"
       "  info LABEL.eti    Write the label as JSON: its settings (lengths in 1/100 mm),\n"
       "                    data source, counters and every element with its properties.\n"
+      "  check LABEL.eti   Look at every label of the job before it is printed: symbols\n"
+      "                    that do not read back, thin modules, ink outside the\n"
+      "                    label, missing pictures, empty fields.\n"
       "  --version         Show the program's name and version.\n"
       "  --help, -h        Show this help.\n"
       "\noptions:\n");
@@ -162,7 +169,7 @@ QString HelpText() {
       "else $MARVIK_PATHDATA, else the PathData key of ~/.config/marvik/marvik.conf,\n"
       "else ~/.local/share/marvik/.\n"
       "\nexit status: 0 done; 1 the label, its data or the output failed (the message on\n"
-      "stderr); 2 the command line was wrong (with the usage).\n");
+      "stderr); 2 the command line was wrong (with the usage); 3 check found problems.\n");
   return text;
 }
 
@@ -226,6 +233,7 @@ TCliArguments ParseArguments(const QStringList& args) {
   }
   a.Checksum = v.Has("--checksum");
   a.NoText = v.Has("--no-text");
+  a.Json = v.Has("--json");
   a.Job = JobOptions(v);
 
   switch (command) {

@@ -25,7 +25,7 @@ struct TJobOptions {
 };
 
 struct TCliArguments {
-  QString Command;  // print, render, barcode, info, version, help
+  QString Command;  // print, render, barcode, info, check, version, help
   QString LabelFile;
   QString Output;
   QString PngDir;
@@ -38,6 +38,7 @@ struct TCliArguments {
   std::optional<double> Module;  // millimetres
   bool Checksum = false;
   bool NoText = false;
+  bool Json = false;
   TJobOptions Job;
 };
 
