@@ -111,7 +111,9 @@ void TMVPreflight::CheckElement(TMVElement& element) {
     return;
   }
   if (const auto* image = dynamic_cast<const TMVImage*>(&element)) {
-    if (!image->Valid() && (value || !image->FileImage().isEmpty())) {
+    // Drawing marks a picture of the file valid whether or not it loaded.
+    const bool shown = value ? image->Valid() : !image->Picture().IsEmpty();
+    if (!shown && (value || !image->FileImage().isEmpty())) {
       const QString detail = value                                      ? QStringLiteral("field %1 holds no picture")
                              : !QFileInfo::exists(image->FileImage()) ? QStringLiteral("%1 is missing")
                                                                         : QStringLiteral("%1 cannot be read");
@@ -125,15 +127,20 @@ void TMVPreflight::CheckElement(TMVElement& element) {
     const QString text = value.value_or(OwnText(element));
     if (!CheckSymbolData(element, text)) return;
     // Compared exactly: a module of 1.99 dots is not sharp because it rounds to 2.
-    if (int64_t{ModuleWidth(element)} * FDpi < int64_t{kMinModuleDots} * kUnitsPerInch)
+    const bool narrow = int64_t{ModuleWidth(element)} * FDpi < int64_t{kMinModuleDots} * kUnitsPerInch;
+    if (narrow)
       Report(element, TMVProblemKind::pkNarrowModule,
              QStringLiteral("%1 mm is %2 dots at %3 dpi")
                  .arg(ModuleWidth(element) / 100.0)
                  .arg(ModuleWidth(element) * FDpi / double{kUnitsPerInch}, 0, 'f', 2)
                  .arg(FDpi),
              true);
-    expected << text;
-    if (element.ElementType() == TMVEle::deBar) expected << static_cast<const TMVBarCode&>(element).CCode();
+    // Too thin a module already says why the symbol may not scan: only its
+    // place on the label is judged then.
+    if (!narrow) {
+      expected << text;
+      if (element.ElementType() == TMVEle::deBar) expected << static_cast<const TMVBarCode&>(element).CCode();
+    }
   }
   // An element of a layout is placed by it: only the layout's own ink is judged.
   const bool inLayout = element.IDLayout > 0 && FLab.FindLayout(element.IDLayout);
