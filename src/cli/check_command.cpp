@@ -32,11 +32,12 @@ QByteArray JsonReport(const TMVPreflight& preflight) {
 }
 
 QByteArray TextReport(const TMVPreflight& preflight) {
-  const qsizetype count = static_cast<qsizetype>(preflight.Problems().size());
-  QString text = QStringLiteral("%1 labels checked, %2 %3\n")
-                     .arg(preflight.Labels())
-                     .arg(count)
-                     .arg(count == 1 ? QStringLiteral("problem") : QStringLiteral("problems"));
+  const auto count = static_cast<int64_t>(preflight.Problems().size());
+  const auto plural = [](int64_t n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+  };
+  QString text = QStringLiteral("%1 checked, %2\n")
+                     .arg(plural(preflight.Labels(), "label", "labels"), plural(count, "problem", "problems"));
   for (const TMVPreflightProblem& p : preflight.Problems())
     text += QStringLiteral("record %1, label %2, %3: %4: %5\n")
                 .arg(p.Record)
