@@ -1,7 +1,10 @@
 #include "print/preflight/element_raster.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <iterator>
 
+#include "common/arith.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
 #include "surface/painter_surface.h"
@@ -14,7 +17,35 @@ constexpr int32_t kUnitsPerInch = 2540;
 
 int Pixels(int64_t units, int dpi) { return static_cast<int>(units * dpi / kUnitsPerInch); }
 
+// Fonts are sized by the device's resolution.
+void SetDpi(QImage& image, int dpi) {
+  const int dotsPerMetre = static_cast<int>(dpi / 0.0254 + 0.5);
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
+}
+
 bool Inked(const QImage& image, int x, int y) { return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) != 0; }
+
+QRect InkBox(const QImage& image) {
+  const int width = image.width();
+  int left = width;
+  int right = -1;
+  int top = -1;
+  int bottom = -1;
+  // Premultiplied: every pixel left alone is all zero.
+  const auto inked = [](QRgb pixel) { return pixel != 0; };
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const QRgb* first = std::find_if(line, line + width, inked);
+    if (first == line + width) continue;
+    const auto last = std::find_if(std::make_reverse_iterator(line + width), std::make_reverse_iterator(first), inked);
+    if (top < 0) top = y;
+    bottom = y;
+    left = std::min(left, static_cast<int>(first - line));
+    right = std::max(right, static_cast<int>(last.base() - line) - 1);
+  }
+  return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 bool InsideEllipse(const QRect& r, int x, int y) {
   const double rx = r.width() / 2.0;
@@ -35,37 +66,52 @@ TMVElementRaster RenderAlone(const TMVCustomLab& lab, TMVElement& element, int d
   raster.Image = QImage(raster.Label.width() + 2 * border, raster.Label.height() + 2 * border,
                         QImage::Format_ARGB32_Premultiplied);
   raster.Image.fill(Qt::transparent);
-  const int dotsPerMetre = static_cast<int>(dpi / 0.0254 + 0.5);
-  raster.Image.setDotsPerMeterX(dotsPerMetre);
-  raster.Image.setDotsPerMeterY(dotsPerMetre);
-  TMVPainterSurface surface(&raster.Image);
-  surface.SetMapping({-kBorder, -kBorder}, {kUnitsPerInch, kUnitsPerInch}, {0, 0}, {dpi, dpi});
-  element.Draw(surface, {0, 0}, TMVDrawType::tdPrint, fill);
+  raster.Dpi = dpi;
+  SetDpi(raster.Image, dpi);
+  {
+    TMVPainterSurface surface(&raster.Image);
+    surface.SetMapping({-kBorder, -kBorder}, {kUnitsPerInch, kUnitsPerInch}, {0, 0}, {dpi, dpi});
+    element.Draw(surface, {0, 0}, TMVDrawType::tdPrint, fill);
+  }
+  raster.Ink = InkBox(raster.Image);
   return raster;
 }
 
 bool InkOutside(const TMVElementRaster& raster) {
-  const QImage& image = raster.Image;
-  const QRect& label = raster.Label;
-  for (int y = 0; y < image.height(); ++y) {
-    const bool beside = y < label.top() || y > label.bottom();
-    for (int x = 0; x < image.width(); ++x) {
-      // Inside a rectangular label only its strips left and right are looked at.
-      if (!beside && !raster.Round && x == label.left()) x = label.right() + 1;
-      if (x >= image.width()) break;
-      if (!Inked(image, x, y)) continue;
-      if (beside || !label.contains(x, y) || (raster.Round && !InsideEllipse(label, x, y))) return true;
-    }
-  }
+  if (raster.Ink.isEmpty()) return false;
+  if (!raster.Label.contains(raster.Ink)) return true;
+  if (!raster.Round) return false;
+  for (int y = raster.Ink.top(); y <= raster.Ink.bottom(); ++y)
+    for (int x = raster.Ink.left(); x <= raster.Ink.right(); ++x)
+      if (Inked(raster.Image, x, y) && !InsideEllipse(raster.Label, x, y)) return true;
   return false;
 }
 
-QImage OnWhite(const QImage& image) {
-  QImage white(image.size(), QImage::Format_RGB32);
-  white.fill(Qt::white);
+TRect InkArea(const TMVElementRaster& raster, int32_t margin) {
+  const QRect& ink = raster.Ink;
+  const auto units = [&](int pixels) { return MulDiv(pixels, kUnitsPerInch, raster.Dpi) - kBorder; };
+  // One pixel more on every side: the pixel grid cuts through the ink's edges.
+  return {units(ink.left() - 1) - margin, units(ink.top() - 1) - margin, units(ink.right() + 2) + margin,
+          units(ink.bottom() + 2) + margin};
+}
+
+QImage RenderOnWhite(TMVElement& element, int dpi, TMVFillType fill, const TRect& area) {
+  QImage image(std::max(1, Pixels(area.Width(), dpi)), std::max(1, Pixels(area.Height(), dpi)),
+               QImage::Format_RGB32);
+  image.fill(Qt::white);
+  SetDpi(image, dpi);
   {
-    QPainter painter(&white);
-    painter.drawImage(0, 0, image);
+    TMVPainterSurface surface(&image);
+    surface.SetMapping({area.Left, area.Top}, {kUnitsPerInch, kUnitsPerInch}, {0, 0}, {dpi, dpi});
+    element.Draw(surface, {0, 0}, TMVDrawType::tdPrint, fill);
   }
-  return white.convertToFormat(QImage::Format_Grayscale8);
+  // Qt's own conversion goes through a colour-space transform that costs
+  // more than drawing and decoding together; a scanner sees luminance.
+  QImage gray(image.size(), QImage::Format_Grayscale8);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    uchar* out = gray.scanLine(y);
+    for (int x = 0; x < image.width(); ++x) out[x] = static_cast<uchar>(qGray(in[x]));
+  }
+  return gray;
 }

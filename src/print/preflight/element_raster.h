@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include "model/model_types.h"
+#include "surface/geometry.h"
 
 class TMVCustomLab;
 class TMVElement;
@@ -15,12 +16,17 @@ class TMVElement;
 struct TMVElementRaster {
   QImage Image;  // transparent where the element leaves the label alone
   QRect Label;   // the label's pixels inside the image
+  QRect Ink;     // the box of every inked pixel; empty when none
   bool Round = false;
+  int Dpi = 0;
 };
 
 TMVElementRaster RenderAlone(const TMVCustomLab& lab, TMVElement& element, int dpi, TMVFillType fill);
 // Whether the element inks any pixel outside its label (outside the circle
 // of a round label).
 bool InkOutside(const TMVElementRaster& raster);
-// The element's ink in black and white, as a scanner sees it on white stock.
-QImage OnWhite(const QImage& image);
+// The raster's ink box in label units (1/100 mm), widened by margin.
+TRect InkArea(const TMVElementRaster& raster, int32_t margin);
+// The part area (label units) of what the element prints, drawn at dpi on
+// white stock and in grey, as a scanner sees it.
+QImage RenderOnWhite(TMVElement& element, int dpi, TMVFillType fill, const TRect& area);

@@ -7,6 +7,7 @@
 #include "barcodes/barcode_element.h"
 #include "barcodes/encoders/linear/linear_encoder.h"
 #include "barcodes/module_code.h"
+#include "common/arith.h"
 #include "elements/image/image.h"
 #include "model/binding/record_cursor.h"
 #include "model/custom_lab.h"
@@ -21,13 +22,15 @@
 #include "surface/painter_surface.h"
 
 namespace {
-// Where nothing but symbols is judged, a coarse raster shows well enough
-// whether ink leaves the label.
+// A coarse raster shows well enough whether ink leaves the label.
 constexpr int kOutlineDpi = 100;
 // Remembered renderings stay below this many, so that a job of distinct
 // records keeps its memory flat.
 constexpr qsizetype kMaxRendered = 20'000;
 constexpr int32_t kUnitsPerInch = 2540;
+// Blank stock left round a symbol when it is read back (1/100 mm): wider
+// than the quiet zone any symbology asks for at the module sizes labels use.
+constexpr int32_t kQuietZone = 400;
 
 bool IsSymbol(const TMVElement& element) {
   switch (element.ElementType()) {
@@ -173,12 +176,16 @@ const TMVPreflight::TRendered& TMVPreflight::Rendered(TMVElement& element, const
   const auto found = FRendered.constFind(key);
   if (found != FRendered.cend()) return *found;
   const TMVReadSpec spec = ReadSpecFor(element);
-  const bool symbol = !expected.isEmpty();
-  const TMVElementRaster raster =
-      RenderAlone(FLab, element, symbol ? FDpi : std::min(FDpi, kOutlineDpi), FLab.PrintInfo().FillType());
+  const TMVFillType fill = FLab.PrintInfo().FillType();
+  // Where the ink lies is seen at a coarse resolution; only the symbol's own
+  // area is drawn again at the printer's to be read back.
+  const TMVElementRaster raster = RenderAlone(FLab, element, std::min(FDpi, kOutlineDpi), fill);
   TRendered rendered;
   rendered.Outside = InkOutside(raster);
-  if (symbol && spec.Readable) rendered.ReadBack = ReadBackProblem(OnWhite(raster.Image), spec, expected);
+  if (!expected.isEmpty() && spec.Readable)
+    rendered.ReadBack = raster.Ink.isEmpty() ? QStringLiteral("the symbol prints nothing")
+                                             : ReadBackProblem(RenderOnWhite(element, FDpi, fill, InkArea(raster, kQuietZone)),
+                                                               spec, expected);
   return *FRendered.insert(key, rendered);
 }
 

@@ -88,8 +88,7 @@ TMVReadSpec ReadSpecFor(const TMVElement& element) {
   return spec;
 }
 
-std::optional<QString> ReadBackProblem(const QImage& image, const TMVReadSpec& spec, const QStringList& expected) {
-  const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+std::optional<QString> ReadBackProblem(const QImage& gray, const TMVReadSpec& spec, const QStringList& expected) {
   // The quick pass reads nearly every sound symbol; only a failure pays for
   // the thorough one.
   ZXing::Result result = Decode(gray, spec, false);

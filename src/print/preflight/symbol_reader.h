@@ -21,6 +21,6 @@ struct TMVReadSpec {
 // every other element and for symbologies zxing-cpp does not read.
 TMVReadSpec ReadSpecFor(const TMVElement& element);
 
-// Why the symbol in image (black on white) does not read back as one of
-// the expected texts, or nullopt when it does.
-std::optional<QString> ReadBackProblem(const QImage& image, const TMVReadSpec& spec, const QStringList& expected);
+// Why the symbol in gray (8-bit grey, dark on light) does not read back as
+// one of the expected texts, or nullopt when it does.
+std::optional<QString> ReadBackProblem(const QImage& gray, const TMVReadSpec& spec, const QStringList& expected);
