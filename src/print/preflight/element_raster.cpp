@@ -108,10 +108,10 @@ QImage RenderOnWhite(TMVElement& element, int dpi, TMVFillType fill, const TRect
   // Qt's own conversion goes through a colour-space transform that costs
   // more than drawing and decoding together; a scanner sees luminance.
   QImage gray(image.size(), QImage::Format_Grayscale8);
+  const int width = image.width();
   for (int y = 0; y < image.height(); ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    uchar* out = gray.scanLine(y);
-    for (int x = 0; x < image.width(); ++x) out[x] = static_cast<uchar>(qGray(in[x]));
+    std::transform(in, in + width, gray.scanLine(y), [](QRgb pixel) { return static_cast<uchar>(qGray(pixel)); });
   }
   return gray;
 }
