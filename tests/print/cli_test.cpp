@@ -463,7 +463,8 @@ TEST_F(Cli, CheckListsTheProblemsOfAJobAsTextOrJson) {
   SetPropValue(*picture, QStringLiteral("FileImage"), Path("gone.png"));
   lab.SaveLabel(Path("faults.eti"));
 
-  const TCliResult text = Run({QStringLiteral("check"), Path("faults.eti"), QStringLiteral("--dpi"), QStringLiteral("203")});
+  const TCliResult text =
+      Run({QStringLiteral("check"), Path("faults.eti"), QStringLiteral("--dpi"), QStringLiteral("203")});
   EXPECT_EQ(text.Exit, 3) << text.Err.toStdString();
   const QList<QByteArray> lines = text.Out.trimmed().split('\n');
   ASSERT_EQ(lines.size(), 3) << text.Out.toStdString();
@@ -471,8 +472,8 @@ TEST_F(Cli, CheckListsTheProblemsOfAJobAsTextOrJson) {
   EXPECT_TRUE(lines[1].startsWith("record 1, label 1, Qr: narrow-module: ")) << lines[1].toStdString();
   EXPECT_TRUE(lines[2].startsWith("record 1, label 1, Logo: picture: ")) << lines[2].toStdString();
 
-  const TCliResult json = Run({QStringLiteral("check"), Path("faults.eti"), QStringLiteral("--dpi"), QStringLiteral("203"),
-                               QStringLiteral("--json")});
+  const TCliResult json = Run({QStringLiteral("check"), Path("faults.eti"), QStringLiteral("--dpi"),
+                               QStringLiteral("203"), QStringLiteral("--json")});
   EXPECT_EQ(json.Exit, 3);
   const QJsonObject report = QJsonDocument::fromJson(json.Out).object();
   EXPECT_EQ(report["labels"].toInt(), 3);
@@ -489,5 +490,8 @@ TEST_F(Cli, CheckListsTheProblemsOfAJobAsTextOrJson) {
   EXPECT_EQ(QJsonDocument::fromJson(fine.Out).object()["problems"].toArray().size(), 1);
 
   EXPECT_EQ(Run({QStringLiteral("check"), Path("garbage.eti")}).Exit, 1);
-  EXPECT_EQ(Run({QStringLiteral("print"), Path("label.eti"), QStringLiteral("-o"), Path("x.pdf"), QStringLiteral("--json")}).Exit, 2);
+  EXPECT_EQ(
+      Run({QStringLiteral("print"), Path("label.eti"), QStringLiteral("-o"), Path("x.pdf"), QStringLiteral("--json")})
+          .Exit,
+      2);
 }

@@ -1,6 +1,8 @@
 // The preflight over small data-bound labels: each fault reported once,
 // on the label and record that has it, and nothing on a sound job.
 
+#include "print/preflight/preflight.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -15,7 +17,6 @@
 #include "model/data_element.h"
 #include "model/element.h"
 #include "model/properties.h"
-#include "print/preflight/preflight.h"
 #include "print/print_job.h"
 
 namespace {
@@ -69,8 +70,7 @@ struct TSeen {
 };
 
 void PrintTo(const TSeen& s, std::ostream* os) {
-  *os << "{record " << s.Record << ", " << s.Element.toStdString() << ", " << ProblemName(s.Kind).toStdString()
-      << "}";
+  *os << "{record " << s.Record << ", " << s.Element.toStdString() << ", " << ProblemName(s.Kind).toStdString() << "}";
 }
 
 // A 60 x 35 mm label bound to rows of (EAN, NAME): an EAN-13 of the EAN

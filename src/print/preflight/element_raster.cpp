@@ -24,7 +24,9 @@ void SetDpi(QImage& image, int dpi) {
   image.setDotsPerMeterY(dotsPerMetre);
 }
 
-bool Inked(const QImage& image, int x, int y) { return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) != 0; }
+bool Inked(const QImage& image, int x, int y) {
+  return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) != 0;
+}
 
 QRect InkBox(const QImage& image) {
   const int width = image.width();
@@ -96,8 +98,7 @@ TRect InkArea(const TMVElementRaster& raster, int32_t margin) {
 }
 
 QImage RenderOnWhite(TMVElement& element, int dpi, TMVFillType fill, const TRect& area) {
-  QImage image(std::max(1, Pixels(area.Width(), dpi)), std::max(1, Pixels(area.Height(), dpi)),
-               QImage::Format_RGB32);
+  QImage image(std::max(1, Pixels(area.Width(), dpi)), std::max(1, Pixels(area.Height(), dpi)), QImage::Format_RGB32);
   image.fill(Qt::white);
   SetDpi(image, dpi);
   {

@@ -117,11 +117,10 @@ void TMVPreflight::CheckElement(TMVElement& element) {
     // Drawing marks a picture of the file valid whether or not it loaded.
     const bool shown = value ? image->Valid() : !image->Picture().IsEmpty();
     if (!shown && (value || !image->FileImage().isEmpty())) {
-      const QString detail = value                                      ? QStringLiteral("field %1 holds no picture")
+      const QString detail = value                                    ? QStringLiteral("field %1 holds no picture")
                              : !QFileInfo::exists(image->FileImage()) ? QStringLiteral("%1 is missing")
-                                                                        : QStringLiteral("%1 cannot be read");
-      Report(element, TMVProblemKind::pkPicture, detail.arg(value ? data->FieldName() : image->FileImage()),
-             !value);
+                                                                      : QStringLiteral("%1 cannot be read");
+      Report(element, TMVProblemKind::pkPicture, detail.arg(value ? data->FieldName() : image->FileImage()), !value);
       return;
     }
   }
@@ -159,10 +158,12 @@ bool TMVPreflight::CheckSymbolData(TMVElement& element, const QString& text) {
     const auto& bar = static_cast<const TMVBarCode&>(element);
     if (!bar.CCode().isEmpty()) return true;
     const QByteArray bytes = ToCp1252(text);
-    const std::string_view reason = BarDataProblem(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
-                                                   bar.CodeType(), bar.Checksum());
+    const std::string_view reason = BarDataProblem(
+        std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), bar.CodeType(), bar.Checksum());
     Report(element, TMVProblemKind::pkPlaceholder,
-           QStringLiteral("\"%1\": %2").arg(text, reason.empty() ? QStringLiteral("no symbol") : QString::fromLatin1(reason.data(), static_cast<qsizetype>(reason.size()))));
+           QStringLiteral("\"%1\": %2")
+               .arg(text, reason.empty() ? QStringLiteral("no symbol")
+                                         : QString::fromLatin1(reason.data(), static_cast<qsizetype>(reason.size()))));
     return false;
   }
   if (static_cast<const TMVModuleCode&>(element).SymbolValid()) return true;
@@ -183,17 +184,19 @@ const TMVPreflight::TRendered& TMVPreflight::Rendered(TMVElement& element, const
   TRendered rendered;
   rendered.Outside = InkOutside(raster);
   if (!expected.isEmpty() && spec.Readable)
-    rendered.ReadBack = raster.Ink.isEmpty() ? QStringLiteral("the symbol prints nothing")
-                                             : ReadBackProblem(RenderOnWhite(element, FDpi, fill, InkArea(raster, kQuietZone)),
-                                                               spec, expected);
+    rendered.ReadBack =
+        raster.Ink.isEmpty()
+            ? QStringLiteral("the symbol prints nothing")
+            : ReadBackProblem(RenderOnWhite(element, FDpi, fill, InkArea(raster, kQuietZone)), spec, expected);
   return *FRendered.insert(key, rendered);
 }
 
-void TMVPreflight::Report(const TMVElement& element, TMVProblemKind kind, const QString& detail, bool sameOnEveryLabel) {
-  if (sameOnEveryLabel && !FReportedOnce.contains({element.Serial(), static_cast<int>(kind)})) {
-    FReportedOnce.insert({element.Serial(), static_cast<int>(kind)});
-  } else if (sameOnEveryLabel) {
-    return;
+void TMVPreflight::Report(const TMVElement& element, TMVProblemKind kind, const QString& detail,
+                          bool sameOnEveryLabel) {
+  if (sameOnEveryLabel) {
+    const QPair<uint32_t, int> once{element.Serial(), static_cast<int>(kind)};
+    if (FReportedOnce.contains(once)) return;
+    FReportedOnce.insert(once);
   }
   FProblems.push_back({FLabels, FRecord, FPage, element.ID(), element.IDStem(), kind, detail});
 }

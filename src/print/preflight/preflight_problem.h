@@ -6,12 +6,12 @@
 #include <cstdint>
 
 enum class TMVProblemKind : uint8_t {
-  pkPlaceholder,    // the data has no symbol: the crossed placeholder prints
-  pkNoReadBack,     // the printed symbol does not decode to its data
-  pkNarrowModule,   // a module thinner than the printer can make sharp
-  pkOutsideLabel,   // ink beyond the label's edge
-  pkPicture,        // a picture that is missing or cannot be read
-  pkEmptyField,     // a bound field with nothing in it
+  pkPlaceholder,   // the data has no symbol: the crossed placeholder prints
+  pkNoReadBack,    // the printed symbol does not decode to its data
+  pkNarrowModule,  // a module thinner than the printer can make sharp
+  pkOutsideLabel,  // ink beyond the label's edge
+  pkPicture,       // a picture that is missing or cannot be read
+  pkEmptyField,    // a bound field with nothing in it
 };
 
 // The stable name scripts see in the JSON and the text lines.

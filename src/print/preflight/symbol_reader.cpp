@@ -67,8 +67,8 @@ TMVReadSpec ReadSpecFor(const TMVElement& element) {
       // GS1 data comes back with its function characters rewritten and
       // Codabar with or without its start and stop characters: only
       // whether they read at all is judged.
-      spec.CompareText = type != TMVBar::CODABAR && type != TMVBar::EAN128A && type != TMVBar::EAN128B &&
-                         type != TMVBar::EAN128C;
+      spec.CompareText =
+          type != TMVBar::CODABAR && type != TMVBar::EAN128A && type != TMVBar::EAN128B && type != TMVBar::EAN128C;
       break;
     }
     case TMVEle::deQRCode:
