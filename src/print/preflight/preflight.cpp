@@ -128,7 +128,7 @@ void TMVPreflight::CheckElement(TMVElement& element) {
   if (IsSymbol(element)) {
     const QString text = value.value_or(OwnText(element));
     if (!CheckSymbolData(element, text)) return;
-    // Compared exactly: a module of 1.99 dots is not sharp because it rounds to 2.
+    // Compared exactly: rounding would let a module of 1.99 dots pass as 2.
     const bool narrow = int64_t{ModuleWidth(element)} * FDpi < int64_t{kMinModuleDots} * kUnitsPerInch;
     if (narrow)
       Report(element, TMVProblemKind::pkNarrowModule,
