@@ -165,4 +165,38 @@ TEST_F(Preflight, SymbolThatDoesNotReadBack) {
   bar->SetTransparent(false);
   EXPECT_EQ(Check(300), (std::vector<TSeen>{{1, QStringLiteral("Ean"), TMVProblemKind::pkNoReadBack}}));
 }
+// A disc 40 mm across with a hole 10 mm across: ink counts as outside
+// beyond the circle and inside the hole, and a rectangular label's own
+// edges are not outside.
+TEST_F(Preflight, InkBeyondTheCircleOrInTheHoleOfARoundLabel) {
+  struct TCase {
+    int Line;
+    bool Round;
+    TPoint P1, P2;
+    bool Outside;
+  };
+  const TCase cases[] = {
+      {__LINE__, true, {1000, 1800}, {1300, 2200}, false},  // in the ring
+      {__LINE__, true, {1900, 1900}, {2100, 2100}, true},   // in the hole
+      {__LINE__, true, {100, 100}, {400, 400}, true},       // in the square, outside the circle
+      {__LINE__, false, {0, 0}, {4000, 4000}, false},       // the whole rectangular label
+      {__LINE__, false, {3800, 1000}, {4200, 1200}, true},  // across the right edge
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Line);
+    TMVCustomLab lab;
+    lab.Measure().SetRaw(4000, 4000);
+    lab.Measure().SetLabelTypeRaw(c.Round ? TMVLabelType::ltCircle : TMVLabelType::ltRect);
+    lab.Measure().SetInnerCircleRaw(c.Round ? 500 : 0);
+    TMVElement* box = lab.CreateElement(TMVEle::deRect);
+    box->SetIDRaw(QStringLiteral("Box"));
+    box->SetP1Raw(c.P1);
+    box->SetP2Raw(c.P2);
+    TMVPrintJob job(lab);
+    TMVPreflight preflight(job, 300);
+    ASSERT_TRUE(preflight.Run());
+    EXPECT_EQ(!preflight.Problems().empty(), c.Outside);
+    for (const TMVPreflightProblem& p : preflight.Problems()) EXPECT_EQ(p.Kind, TMVProblemKind::pkOutsideLabel);
+  }
+}
 }  // namespace

@@ -63,9 +63,22 @@ TMVElementRaster RenderAlone(const TMVCustomLab& lab, TMVElement& element, int d
   const int32_t height = lab.Measure().HeightRaw();
   TMVElementRaster raster;
   raster.Round = lab.Measure().LabelType() == TMVLabelType::ltCircle;
+  // The pixels a box of the label (1/100 mm) covers, however the grid falls.
+  const auto covered = [dpi](int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    const auto lower = [dpi](int64_t v) { return static_cast<int>((kBorder + v) * dpi / kUnitsPerInch); };
+    const auto upper = [dpi](int64_t v) {
+      return static_cast<int>(((kBorder + v) * dpi + kUnitsPerInch - 1) / kUnitsPerInch) - 1;
+    };
+    return QRect(QPoint(lower(left), lower(top)), QPoint(upper(right), upper(bottom)));
+  };
+  raster.Label = covered(0, 0, std::max(1, width), std::max(1, height));
+  if (raster.Round && lab.Measure().InnerCircleRaw() > 0) {
+    // The hole is the label's rectangle inset as the frame draws it.
+    const int64_t inset = (width - 2 * int64_t{lab.Measure().InnerCircleRaw()}) / 2;
+    raster.Hole = covered(inset, inset, width - inset, height - inset);
+  }
   const int border = Pixels(kBorder, dpi);
-  raster.Label = QRect(border, border, std::max(1, Pixels(width, dpi)), std::max(1, Pixels(height, dpi)));
-  raster.Image = QImage(raster.Label.width() + 2 * border, raster.Label.height() + 2 * border,
+  raster.Image = QImage(raster.Label.right() + 1 + border, raster.Label.bottom() + 1 + border,
                         QImage::Format_ARGB32_Premultiplied);
   raster.Image.fill(Qt::transparent);
   raster.Dpi = dpi;
@@ -81,11 +94,17 @@ TMVElementRaster RenderAlone(const TMVCustomLab& lab, TMVElement& element, int d
 
 bool InkOutside(const TMVElementRaster& raster) {
   if (raster.Ink.isEmpty()) return false;
-  if (!raster.Label.contains(raster.Ink)) return true;
+  // One pixel of grace all round: the raster's grid does not fall on the
+  // label's edges, and ink drawn up to an edge may smear across it.
+  const QRect label = raster.Label.adjusted(-1, -1, 1, 1);
+  if (!label.contains(raster.Ink)) return true;
   if (!raster.Round) return false;
+  const QRect hole = raster.Hole.adjusted(1, 1, -1, -1);
+  const bool inHole = hole.isValid() && hole.intersects(raster.Ink);
   for (int y = raster.Ink.top(); y <= raster.Ink.bottom(); ++y)
     for (int x = raster.Ink.left(); x <= raster.Ink.right(); ++x)
-      if (Inked(raster.Image, x, y) && !InsideEllipse(raster.Label, x, y)) return true;
+      if (Inked(raster.Image, x, y) && (!InsideEllipse(label, x, y) || (inHole && InsideEllipse(hole, x, y))))
+        return true;
   return false;
 }
 

@@ -16,6 +16,7 @@ class TMVElement;
 struct TMVElementRaster {
   QImage Image;  // transparent where the element leaves the label alone
   QRect Label;   // the label's pixels inside the image
+  QRect Hole;    // a round label's central hole; empty when none
   QRect Ink;     // the box of every inked pixel; empty when none
   bool Round = false;
   int Dpi = 0;
@@ -23,7 +24,7 @@ struct TMVElementRaster {
 
 TMVElementRaster RenderAlone(const TMVCustomLab& lab, TMVElement& element, int dpi, TMVFillType fill);
 // Whether the element inks any pixel outside its label (outside the circle
-// of a round label).
+// of a round label, or in its hole).
 bool InkOutside(const TMVElementRaster& raster);
 // The raster's ink box in label units (1/100 mm), widened by margin.
 TRect InkArea(const TMVElementRaster& raster, int32_t margin);

@@ -149,7 +149,8 @@ void TMVPreflight::CheckElement(TMVElement& element) {
   if (inLayout && expected.isEmpty()) return;
   const TRendered& rendered = Rendered(element, value, expected);
   if (rendered.Outside && !inLayout)
-    Report(element, TMVProblemKind::pkOutsideLabel, QStringLiteral("ink reaches beyond the label's edge"), !value);
+    Report(element, TMVProblemKind::pkOutsideLabel,
+           QStringLiteral("ink reaches beyond the label's edge or into its hole"), !value);
   if (rendered.ReadBack) Report(element, TMVProblemKind::pkNoReadBack, *rendered.ReadBack, !value);
 }
 
