@@ -19,6 +19,8 @@ int RunPrint(const TCliArguments& args);
 int RunRender(const TCliArguments& args);
 int RunInfo(const TCliArguments& args);
 int RunBarcode(const TCliArguments& args);
+int RunImportCsv(const TCliArguments& args);
+int RunExportCsv(const TCliArguments& args);
 // 0 when the job is clean, kProblemsFound when the check found problems.
 int RunCheck(const TCliArguments& args);
 inline constexpr int kProblemsFound = 3;
