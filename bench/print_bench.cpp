@@ -1,6 +1,7 @@
 // Print throughput on the sample products: every label shows two texts, a
 // Code 128 and a QR Code bound to fields, printed to a PDF file and to
-// 300 dpi PNG pages. labels/s is the items_per_second counter.
+// 300 dpi PNG pages, and checked before printing at 300 dpi. labels/s is
+// the items_per_second counter.
 //
 //   bench_print                               the Google Benchmark runs
 //   bench_print --write-job DIR RECORDS       a data folder holding RECORDS
@@ -20,6 +21,7 @@
 #include "example_labels.h"
 #include "label_builder.h"
 #include "model/custom_lab.h"
+#include "print/preflight/preflight.h"
 #include "print/print_job.h"
 #include "surface/pdf_printer.h"
 #include "surface/raster_printer.h"
@@ -52,6 +54,20 @@ void PrintJob(benchmark::State& state, TArgs... args) {
 void BM_PrintPdf(benchmark::State& state) { PrintJob<TMVPdfPrinter>(state); }
 void BM_PrintPng300(benchmark::State& state) { PrintJob<TMVRasterPrinter>(state, 300); }
 
+// Every record holds a different code: each symbol is drawn and read back.
+void BM_Preflight300(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  TBenchJob bench(records);
+  for (auto _ : state) {
+    TMVPrintJob job(bench.Lab);
+    TMVPreflight preflight(job, 300);
+    if (!preflight.Run()) state.SkipWithError("cancelled");
+    if (!preflight.Problems().empty()) state.SkipWithError("the bench job should be clean");
+  }
+  state.SetItemsProcessed(state.iterations() * records);
+}
+
+BENCHMARK(BM_Preflight300)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_PrintPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 // A 300 dpi page takes far longer to encode than to draw: fewer records.
 BENCHMARK(BM_PrintPng300)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

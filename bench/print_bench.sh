@@ -2,7 +2,8 @@
 # Print throughput and peak memory of marvik-cli on the sample products
 # (two texts, a Code 128 and a QR Code bound to fields on every label), to PDF
 # for two job sizes (memory must not grow with the pages) and to 300 dpi PNG
-# pages, then the Google Benchmark runs. From a Release build:
+# pages, the check of the same job at 300 dpi, then the Google Benchmark runs.
+# From a Release build:
 #   bench/print_bench.sh            (BUILD=dir to use another build folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,4 +33,6 @@ for records in 2500 10000; do
 done
 measure "PNG pages, 300 dpi" 10000 "$build/bin/marvik-cli" print "$work/job10000/Labels/bench.eti" \
   --data-root "$work/job10000" --png-dir "$work/pages" --dpi 300
+measure "check, 300 dpi" 10000 "$build/bin/marvik-cli" check "$work/job10000/Labels/bench.eti" \
+  --data-root "$work/job10000" --dpi 300
 "$build/bench/bench_print"

@@ -8,8 +8,16 @@
 #include "surface/picture_export.h"
 
 namespace {
-enum TCommand : unsigned { cmPrint = 1, cmRender = 2, cmBarcode = 4, cmInfo = 8, cmImportCsv = 16, cmExportCsv = 32 };
-constexpr unsigned kJob = cmPrint | cmRender;
+enum TCommand : unsigned {
+  cmPrint = 1,
+  cmRender = 2,
+  cmBarcode = 4,
+  cmInfo = 8,
+  cmImportCsv = 16,
+  cmExportCsv = 32,
+  cmCheck = 64
+};
+constexpr unsigned kJob = cmPrint | cmRender | cmCheck;
 constexpr unsigned kCsv = cmImportCsv | cmExportCsv;
 
 struct TOption {
@@ -26,7 +34,9 @@ constexpr std::array kOptions = {
             "write; - for standard output."},
     TOption{"--png-dir", "DIR", cmPrint, "Write one PNG per page: DIR/page-0001.png, DIR/page-0002.png, ..."},
     TOption{"--printer", "NAME", cmPrint, "Print on this CUPS queue (lpstat -p lists them)."},
-    TOption{"--dpi", "N", cmPrint | cmRender | cmBarcode, "Resolution of PNG images, 1 to 1200 (default 300)."},
+    TOption{"--dpi", "N", cmPrint | cmRender | cmBarcode | cmCheck,
+            "Resolution of PNG images, or the printer's for check, 1 to 1200 (default 300)."},
+    TOption{"--json", nullptr, cmCheck, "Write the problems as JSON."},
     TOption{"--page", "N", cmRender, "The page of the job to draw (default 1)."},
     TOption{"--label", nullptr, cmRender, "Draw only the first label of the page."},
     TOption{"--type", "NAME", cmBarcode, "The symbology (see barcode types below)."},
@@ -62,7 +72,8 @@ struct TCommandName {
 };
 constexpr std::array kCommands = {TCommandName{cmPrint, "print"}, TCommandName{cmRender, "render"},
                                   TCommandName{cmBarcode, "barcode"}, TCommandName{cmInfo, "info"},
-                                  TCommandName{cmImportCsv, "import-csv"}, TCommandName{cmExportCsv, "export-csv"}};
+                                  TCommandName{cmImportCsv, "import-csv"}, TCommandName{cmExportCsv, "export-csv"},
+                                  TCommandName{cmCheck, "check"}};
 
 unsigned CommandBit(const QString& command) {
   for (const TCommandName& c : kCommands)
@@ -130,6 +141,7 @@ QString UsageText() {
       "       marvik-cli barcode --type NAME --text TEXT -o OUT.png [--dpi N] [--module MM] [--checksum] "
       "[--no-text]\n"
       "       marvik-cli info LABEL.eti [--data-root DIR]\n"
+      "       marvik-cli check LABEL.eti [--dpi N] [--json] [JOB OPTIONS]\n"
       "       marvik-cli import-csv FILE.csv --table NAME [--append] [--data-root DIR]\n"
       "       marvik-cli export-csv --table NAME [--filter NAME] -o FILE.csv [--data-root DIR]\n"
       "       marvik-cli --version | --help\n"
@@ -150,6 +162,9 @@ QString HelpText() {
       "  barcode           Draw one barcode symbol to a PNG image.\n"
       "  info LABEL.eti    Write the label as JSON: its settings (lengths in 1/100 mm),\n"
       "                    data source, counters and every element with its properties.\n"
+      "  check LABEL.eti   Look at every label of the job before it is printed: symbols\n"
+      "                    that do not read back, thin modules, ink outside the\n"
+      "                    label, missing pictures, empty fields.\n"
       "  --version         Show the program's name and version.\n"
       "  --help, -h        Show this help.\n"
       "\noptions:\n");
@@ -177,7 +192,7 @@ QString HelpText() {
       "else $MARVIK_PATHDATA, else the PathData key of ~/.config/marvik/marvik.conf,\n"
       "else ~/.local/share/marvik/.\n"
       "\nexit status: 0 done; 1 the label, its data or the output failed (the message on\n"
-      "stderr); 2 the command line was wrong (with the usage).\n");
+      "stderr); 2 the command line was wrong (with the usage); 3 check found problems.\n");
   return text;
 }
 
@@ -247,6 +262,7 @@ TCliArguments ParseArguments(const QStringList& args) {
   }
   a.Checksum = v.Has("--checksum");
   a.NoText = v.Has("--no-text");
+  a.Json = v.Has("--json");
   a.Job = JobOptions(v);
 
   switch (command) {

@@ -25,7 +25,7 @@ struct TJobOptions {
 };
 
 struct TCliArguments {
-  QString Command;  // print, render, barcode, info, import-csv, export-csv, version, help
+  QString Command;  // print, render, barcode, info, check, import-csv, export-csv, version, help
   QString LabelFile;
   QString CsvFile;  // import-csv
   QString Table;    // import-csv and export-csv
@@ -41,6 +41,7 @@ struct TCliArguments {
   std::optional<double> Module;  // millimetres
   bool Checksum = false;
   bool NoText = false;
+  bool Json = false;
   TJobOptions Job;
 };
 

@@ -21,6 +21,9 @@ int RunInfo(const TCliArguments& args);
 int RunBarcode(const TCliArguments& args);
 int RunImportCsv(const TCliArguments& args);
 int RunExportCsv(const TCliArguments& args);
+// 0 when the job is clean, kProblemsFound when the check found problems.
+int RunCheck(const TCliArguments& args);
+inline constexpr int kProblemsFound = 3;
 
 // Page progress on stderr, when a person is watching it.
 std::function<void(int page, int pages)> TerminalProgress();

@@ -26,7 +26,7 @@ struct TLayer {
   std::array<std::string_view, 3> Below;
 };
 
-constexpr std::array<TLayer, 17> kLayers{{
+constexpr std::array<TLayer, 18> kLayers{{
     {"common", {}},
     {"platform/atomic_file", {"common"}},
     {"surface", {"common", "platform/atomic_file"}},
@@ -38,11 +38,12 @@ constexpr std::array<TLayer, 17> kLayers{{
     {"elements", {"barcodes"}},
     {"data", {"model"}},
     {"print", {"data"}},
+    {"print/preflight", {"print", "elements"}},
     {"session", {"data"}},
     {"editor", {"print", "elements"}},
     {"ui", {"editor", "elements", "session"}},
     {"app", {"ui"}},
-    {"cli", {"print", "elements", "session"}},
+    {"cli", {"print/preflight", "session"}},
     {"main", {"app"}},
 }};
 

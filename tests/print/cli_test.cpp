@@ -486,6 +486,58 @@ TEST_F(Cli, APageTooLargeToHoldFailsNamingItsSize) {
   }
 }
 
+TEST_F(Cli, CheckListsTheProblemsOfAJobAsTextOrJson) {
+  const TCliResult clean = Run({QStringLiteral("check"), Path("label.eti")});
+  EXPECT_EQ(clean.Exit, 0) << clean.Err.toStdString();
+  EXPECT_EQ(clean.Out, "25 labels checked, 0 problems\n");
+
+  // A QR Code too fine for a 203 dpi head and a picture whose file is gone.
+  TMVCustomLab lab;
+  lab.PrintInfo().SetNumLabs(3);
+  TMVElement* qr = lab.CreateElement(TMVEle::deQRCode);
+  qr->SetIDRaw(QStringLiteral("Qr"));
+  SetPropValue(*qr, QStringLiteral("Code"), QStringLiteral("HELLO"));
+  SetPropValue(*qr, QStringLiteral("BarWidth"), 0.05);
+  TMVElement* picture = lab.CreateElement(TMVEle::deImage);
+  picture->SetIDRaw(QStringLiteral("Logo"));
+  picture->SetP1Raw({3000, 1000});
+  picture->SetP2Raw({4000, 2000});
+  SetPropValue(*picture, QStringLiteral("FileImage"), Path("gone.png"));
+  lab.SaveLabel(Path("faults.eti"));
+
+  const TCliResult text =
+      Run({QStringLiteral("check"), Path("faults.eti"), QStringLiteral("--dpi"), QStringLiteral("203")});
+  EXPECT_EQ(text.Exit, 3) << text.Err.toStdString();
+  const QList<QByteArray> lines = text.Out.trimmed().split('\n');
+  ASSERT_EQ(lines.size(), 3) << text.Out.toStdString();
+  EXPECT_EQ(lines[0], "3 labels checked, 2 problems");
+  EXPECT_TRUE(lines[1].startsWith("record 1, label 1, Qr: narrow-module: ")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].startsWith("record 1, label 1, Logo: picture: ")) << lines[2].toStdString();
+
+  const TCliResult json = Run({QStringLiteral("check"), Path("faults.eti"), QStringLiteral("--dpi"),
+                               QStringLiteral("203"), QStringLiteral("--json")});
+  EXPECT_EQ(json.Exit, 3);
+  const QJsonObject report = QJsonDocument::fromJson(json.Out).object();
+  EXPECT_EQ(report["labels"].toInt(), 3);
+  const QJsonArray problems = report["problems"].toArray();
+  ASSERT_EQ(problems.size(), 2) << json.Out.toStdString();
+  const QJsonObject first = problems[0].toObject();
+  EXPECT_EQ(first.keys(), (QStringList{"detail", "element", "kind", "label", "page", "problem", "record"}));
+  EXPECT_EQ(first["element"].toString(), QStringLiteral("Qr"));
+  EXPECT_EQ(first["kind"].toString(), QStringLiteral("QRCode"));
+  EXPECT_EQ(first["problem"].toString(), QStringLiteral("narrow-module"));
+  EXPECT_EQ(first["page"].toInt(), 1);
+  // At 300 dpi the same module is wide enough.
+  const TCliResult fine = Run({QStringLiteral("check"), Path("faults.eti"), QStringLiteral("--json")});
+  EXPECT_EQ(QJsonDocument::fromJson(fine.Out).object()["problems"].toArray().size(), 1);
+
+  EXPECT_EQ(Run({QStringLiteral("check"), Path("garbage.eti")}).Exit, 1);
+  EXPECT_EQ(
+      Run({QStringLiteral("print"), Path("label.eti"), QStringLiteral("-o"), Path("x.pdf"), QStringLiteral("--json")})
+          .Exit,
+      2);
+}
+
 TEST_F(Cli, SpreadsheetFilesGoIntoTablesAndComeOutFiltered) {
   const QString root = SampleRoot(QStringLiteral("csv"));
   const QStringList data{"--data-root", root};

@@ -1,0 +1,203 @@
+#include "print/preflight/preflight.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <algorithm>
+
+#include "barcodes/barcode_element.h"
+#include "barcodes/encoders/linear/linear_encoder.h"
+#include "barcodes/module_code.h"
+#include "common/arith.h"
+#include "elements/image/image.h"
+#include "model/binding/record_cursor.h"
+#include "model/custom_lab.h"
+#include "model/data_element.h"
+#include "model/element.h"
+#include "model/properties.h"
+#include "platform/code_page.h"
+#include "print/page_target.h"
+#include "print/preflight/element_raster.h"
+#include "print/preflight/symbol_reader.h"
+#include "print/print_job.h"
+#include "surface/painter_surface.h"
+
+namespace {
+// A coarse raster shows well enough whether ink leaves the label.
+constexpr int kOutlineDpi = 100;
+// Remembered renderings stay below this many, so that a job of distinct
+// records keeps its memory flat.
+constexpr qsizetype kMaxRendered = 20'000;
+constexpr int32_t kUnitsPerInch = 2540;
+// Blank stock left round a symbol when it is read back (1/100 mm): wider
+// than the quiet zone any symbology asks for at the module sizes labels use.
+constexpr int32_t kQuietZone = 400;
+
+bool IsSymbol(const TMVElement& element) {
+  switch (element.ElementType()) {
+    case TMVEle::deBar:
+    case TMVEle::deQRCode:
+    case TMVEle::deDataMatrix:
+    case TMVEle::dePdf417:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The narrowest module the element prints, in 1/100 mm.
+int32_t ModuleWidth(const TMVElement& element) {
+  if (element.ElementType() == TMVEle::deBar) return static_cast<const TMVBarCode&>(element).BarWidthRaw();
+  return static_cast<const TMVModuleCode&>(element).BarWidthRaw();
+}
+
+// The text a symbol shows when data does not replace it.
+QString OwnText(const TMVElement& element) {
+  if (element.ElementType() == TMVEle::deBar) return static_cast<const TMVBarCode&>(element).BarCode();
+  return GetPropValue(element, QStringLiteral("Code")).toString();
+}
+}  // namespace
+
+// The pages of the walk go nowhere: each label is drawn on a one-pixel
+// image, which brings every element's state to the label's record and
+// counters, and then checked while the record is still current.
+class TMVPreflight::TTarget final : public TMVPageTarget {
+ public:
+  explicit TTarget(TMVPreflight& preflight) : FPreflight(preflight), FImage(1, 1, QImage::Format_RGB32) {}
+  TMVSurface& BeginPage(int pageNo) override {
+    FPage = pageNo;
+    FSurface = std::make_unique<TMVPainterSurface>(&FImage);
+    return *FSurface;
+  }
+  void EndPage() override { FSurface.reset(); }
+  TPoint Offset() const override { return {0, 0}; }
+  TMVDrawType DrawType() const override { return TMVDrawType::tdPrint; }
+  bool ClipEachLabel() const override { return false; }
+  void LabelDrawn(int64_t) override { FPreflight.CheckLabel(FPage); }
+
+ private:
+  TMVPreflight& FPreflight;
+  QImage FImage;
+  std::unique_ptr<TMVPainterSurface> FSurface;
+  int FPage = 0;
+};
+
+TMVPreflight::TMVPreflight(TMVPrintJob& job, int dpi) : FJob(job), FLab(job.Lab()), FDpi(std::max(1, dpi)) {}
+
+bool TMVPreflight::Run() {
+  const TMVPrintJob::TFilterGuard filter(FJob);
+  FLab.AskQuestions();
+  FJob.SetUp();
+  TTarget target(*this);
+  return FJob.RenderPages(target);
+}
+
+void TMVPreflight::CheckLabel(int page) {
+  ++FLabels;
+  FPage = page;
+  const TMVPrintInfo& info = FLab.PrintInfo();
+  const bool dataJob = FillsFields(info.FillType());
+  FRecord = dataJob ? FLab.DataSet()->RecNo() : (FLabels - 1) / std::max(1, info.Repetition()) + 1;
+  if (FRendered.size() > kMaxRendered) FRendered.clear();
+  for (int i = 0; i < FLab.ElementCount(); ++i) {
+    TMVElement* element = FLab.ElementAt(i);
+    if (element->Print()) CheckElement(*element);
+  }
+}
+
+void TMVPreflight::CheckElement(TMVElement& element) {
+  const TMVFillType fill = FLab.PrintInfo().FillType();
+  auto* data = dynamic_cast<TMVData*>(&element);
+  const std::optional<QString> value =
+      data && data->Data() ? data->DataValue(TMVDrawType::tdPrint, fill, QString()) : std::nullopt;
+  if (value && !data->IsCounter() && value->trimmed().isEmpty()) {
+    Report(element, TMVProblemKind::pkEmptyField, QStringLiteral("field %1 is empty").arg(data->FieldName()));
+    return;
+  }
+  if (const auto* image = dynamic_cast<const TMVImage*>(&element)) {
+    // Drawing marks a picture of the file valid whether or not it loaded.
+    const bool shown = value ? image->Valid() : !image->Picture().IsEmpty();
+    if (!shown && (value || !image->FileImage().isEmpty())) {
+      const QString detail = value                                    ? QStringLiteral("field %1 holds no picture")
+                             : !QFileInfo::exists(image->FileImage()) ? QStringLiteral("%1 is missing")
+                                                                      : QStringLiteral("%1 cannot be read");
+      Report(element, TMVProblemKind::pkPicture, detail.arg(value ? data->FieldName() : image->FileImage()), !value);
+      return;
+    }
+  }
+  QStringList expected;
+  if (IsSymbol(element)) {
+    const QString text = value.value_or(OwnText(element));
+    if (!CheckSymbolData(element, text)) return;
+    // Compared exactly: rounding would let a module of 1.99 dots pass as 2.
+    const bool narrow = int64_t{ModuleWidth(element)} * FDpi < int64_t{kMinModuleDots} * kUnitsPerInch;
+    if (narrow)
+      Report(element, TMVProblemKind::pkNarrowModule,
+             QStringLiteral("%1 mm is %2 dots at %3 dpi")
+                 .arg(ModuleWidth(element) / 100.0)
+                 .arg(ModuleWidth(element) * FDpi / double{kUnitsPerInch}, 0, 'f', 2)
+                 .arg(FDpi),
+             true);
+    // Too thin a module already says why the symbol may not scan: only its
+    // place on the label is judged then.
+    if (!narrow) {
+      expected << text;
+      if (element.ElementType() == TMVEle::deBar) expected << static_cast<const TMVBarCode&>(element).CCode();
+    }
+  }
+  // An element of a layout is placed by it: only the layout's own ink is judged.
+  const bool inLayout = element.IDLayout > 0 && FLab.FindLayout(element.IDLayout);
+  if (inLayout && expected.isEmpty()) return;
+  const TRendered& rendered = Rendered(element, value, expected);
+  if (rendered.Outside && !inLayout)
+    Report(element, TMVProblemKind::pkOutsideLabel,
+           QStringLiteral("ink reaches beyond the label's edge or into its hole"), !value);
+  if (rendered.ReadBack) Report(element, TMVProblemKind::pkNoReadBack, *rendered.ReadBack, !value);
+}
+
+bool TMVPreflight::CheckSymbolData(TMVElement& element, const QString& text) {
+  if (element.ElementType() == TMVEle::deBar) {
+    const auto& bar = static_cast<const TMVBarCode&>(element);
+    if (!bar.CCode().isEmpty()) return true;
+    const QByteArray bytes = ToCp1252(text);
+    const std::string_view reason = BarDataProblem(
+        std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), bar.CodeType(), bar.Checksum());
+    Report(element, TMVProblemKind::pkPlaceholder,
+           QStringLiteral("\"%1\": %2")
+               .arg(text, reason.empty() ? QStringLiteral("no symbol")
+                                         : QString::fromLatin1(reason.data(), static_cast<qsizetype>(reason.size()))));
+    return false;
+  }
+  if (static_cast<const TMVModuleCode&>(element).SymbolValid()) return true;
+  Report(element, TMVProblemKind::pkPlaceholder, QStringLiteral("\"%1\": no symbol holds this data").arg(text));
+  return false;
+}
+
+const TMVPreflight::TRendered& TMVPreflight::Rendered(TMVElement& element, const std::optional<QString>& value,
+                                                      const QStringList& expected) {
+  const QString key = QString::number(element.Serial()) + QLatin1Char('\x1f') + value.value_or(QString());
+  const auto found = FRendered.constFind(key);
+  if (found != FRendered.cend()) return *found;
+  const TMVReadSpec spec = ReadSpecFor(element);
+  const TMVFillType fill = FLab.PrintInfo().FillType();
+  // Where the ink lies is seen at a coarse resolution; only the symbol's own
+  // area is drawn again at the printer's to be read back.
+  const TMVElementRaster raster = RenderAlone(FLab, element, std::min(FDpi, kOutlineDpi), fill);
+  TRendered rendered;
+  rendered.Outside = InkOutside(raster);
+  if (!expected.isEmpty() && spec.Readable)
+    rendered.ReadBack =
+        raster.Ink.isEmpty()
+            ? QStringLiteral("the symbol prints nothing")
+            : ReadBackProblem(RenderOnWhite(element, FDpi, fill, InkArea(raster, kQuietZone)), spec, expected);
+  return *FRendered.insert(key, rendered);
+}
+
+void TMVPreflight::Report(const TMVElement& element, TMVProblemKind kind, const QString& detail,
+                          bool sameOnEveryLabel) {
+  if (sameOnEveryLabel) {
+    const QPair<uint32_t, int> once{element.Serial(), static_cast<int>(kind)};
+    if (FReportedOnce.contains(once)) return;
+    FReportedOnce.insert(once);
+  }
+  FProblems.push_back({FLabels, FRecord, FPage, element.ID(), element.IDStem(), kind, detail});
+}
