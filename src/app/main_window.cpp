@@ -14,6 +14,7 @@
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/float_limits.h"
+#include "app/maintenance_commands.h"
 #include "app/status_panels.h"
 #include "app/tool_commands.h"
 #include "app/zoom_commands.h"
@@ -79,6 +80,8 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   QMenu* alignMenu = editMenu->addMenu(languages.Text(TMVLangText::MVTmnalignse));
   QMenu* sizeMenu = editMenu->addMenu(languages.Text(TMVLangText::MvSizeObjects));
   FEditCommands = new TEditCommands(context, editMenu, alignMenu, sizeMenu);
+  QMenu* databaseMenu = menuBar()->addMenu(languages.Text(TMVLangText::MVADatabase));
+  for (QAction* action : (new TMaintenanceCommands(context))->Actions()) databaseMenu->addAction(action);
   QToolBar* ribbon = addToolBar(languages.Text(TMVLangText::MVAInsert));
   ribbon->setObjectName(QStringLiteral("Ribbon"));
   ribbon->setMovable(false);
