@@ -15,8 +15,8 @@ enum class TMVAnswer : uint8_t { anYes, anNo, anCancel };
 // The buttons a question offers.
 enum class TMVQuestion : uint8_t { qsYesNo, qsYesNoCancel };
 
-// What a file is chosen for.
-enum class TMVFileChoice : uint8_t { fcOpen, fcSave };
+// What a file is chosen for; a label to open is shown with its preview.
+enum class TMVFileChoice : uint8_t { fcOpen, fcSave, fcOpenLabel };
 
 class TMVFrontEnd {
  public:

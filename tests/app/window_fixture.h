@@ -8,10 +8,14 @@
 #include <QAction>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 #include "app/main_window.h"
 #include "elements/element_kinds.h"
 #include "support/scripted_front_end.h"
+
+// Failures show text, not UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class TWindowTest : public ::testing::Test {
  protected:
