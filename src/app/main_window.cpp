@@ -16,6 +16,7 @@
 #include "app/float_limits.h"
 #include "app/maintenance_commands.h"
 #include "app/status_panels.h"
+#include "app/templates/template_commands.h"
 #include "app/tool_commands.h"
 #include "app/zoom_commands.h"
 #include "editor/custom_editor.h"
@@ -82,6 +83,8 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   FEditCommands = new TEditCommands(context, editMenu, alignMenu, sizeMenu);
   QMenu* databaseMenu = menuBar()->addMenu(languages.Text(TMVLangText::MVADatabase));
   for (QAction* action : (new TMaintenanceCommands(context))->Actions()) databaseMenu->addAction(action);
+  fileMenu->insertAction(FFileCommands->ProgramSalir,
+                         (new TTemplateCommands(context, [this] { return FFileCommands->SaveChangesCheck(); }))->MenuTemplates);
   QToolBar* ribbon = addToolBar(languages.Text(TMVLangText::MVAInsert));
   ribbon->setObjectName(QStringLiteral("Ribbon"));
   ribbon->setMovable(false);
