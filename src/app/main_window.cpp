@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/about/about_commands.h"
 #include "app/design_commands.h"
 #include "app/dialog_front_end.h"
 #include "app/edit_commands.h"
@@ -83,6 +84,7 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   FEditCommands = new TEditCommands(context, editMenu, alignMenu, sizeMenu);
   QMenu* databaseMenu = menuBar()->addMenu(languages.Text(TMVLangText::MVADatabase));
   for (QAction* action : (new TMaintenanceCommands(context))->Actions()) databaseMenu->addAction(action);
+  menuBar()->addAction((new TAboutCommands(context))->About);
   fileMenu->insertAction(FFileCommands->ProgramSalir,
                          (new TTemplateCommands(context, [this] { return FFileCommands->SaveChangesCheck(); }))->MenuTemplates);
   QToolBar* ribbon = addToolBar(languages.Text(TMVLangText::MVAInsert));
