@@ -85,8 +85,9 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   QMenu* databaseMenu = menuBar()->addMenu(languages.Text(TMVLangText::MVADatabase));
   for (QAction* action : (new TMaintenanceCommands(context))->Actions()) databaseMenu->addAction(action);
   menuBar()->addAction((new TAboutCommands(context))->About);
-  fileMenu->insertAction(FFileCommands->ProgramSalir,
-                         (new TTemplateCommands(context, [this] { return FFileCommands->SaveChangesCheck(); }))->MenuTemplates);
+  fileMenu->insertAction(
+      FFileCommands->ProgramSalir,
+      (new TTemplateCommands(context, [this] { return FFileCommands->SaveChangesCheck(); }))->MenuTemplates);
   QToolBar* ribbon = addToolBar(languages.Text(TMVLangText::MVAInsert));
   ribbon->setObjectName(QStringLiteral("Ribbon"));
   ribbon->setMovable(false);

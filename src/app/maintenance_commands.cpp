@@ -24,7 +24,7 @@ TMaintenanceCommands::TMaintenanceCommands(const TMVCommandContext& context)
     : QObject(context.Window), FContext(context) {
   using TRun = void (TMaintenanceCommands::*)();
   constexpr std::array<TRun, kCommands.size()> runs{&TMaintenanceCommands::Compact, &TMaintenanceCommands::CopyData,
-                                                     &TMaintenanceCommands::RecoverData};
+                                                    &TMaintenanceCommands::RecoverData};
   for (size_t i = 0; i < kCommands.size(); ++i) {
     QAction* action = MakeCommand(kCommands[i], context.Languages(), context.Window);
     connect(action, &QAction::triggered, this, runs[i]);
@@ -76,9 +76,9 @@ void TMaintenanceCommands::RecoverData() {
   // A file that cannot replace the database is refused before the question.
   TMVMaintenanceResult result = maintenance.CheckRecovery(file);
   if (result.Ok()) {
-    if (FContext.FrontEnd.Ask(texts.Text(T::MVMaskrecoverdata) + QLatin1Char(' ') + data->DatabaseFile() +
-                                  QLatin1Char('?'),
-                              TMVQuestion::qsYesNo) != TMVAnswer::anYes)
+    if (FContext.FrontEnd.Ask(
+            texts.Text(T::MVMaskrecoverdata) + QLatin1Char(' ') + data->DatabaseFile() + QLatin1Char('?'),
+            TMVQuestion::qsYesNo) != TMVAnswer::anYes)
       return;
     TMVCustomLab& lab = FContext.Lab;
     const QString master = lab.DatasetName;

@@ -13,8 +13,7 @@
 
 namespace {
 // The tables that make a database file a catalogue.
-constexpr std::array kCatalogueTables{"DEF_TABLES", "DEF_FIELDS", "DEF_FILTROS_CAB", "DEF_FILTROS_LIN",
-                                      "DEF_FONTS"};
+constexpr std::array kCatalogueTables{"DEF_TABLES", "DEF_FIELDS", "DEF_FILTROS_CAB", "DEF_FILTROS_LIN", "DEF_FONTS"};
 
 // A connection of its own to one file, closed when it goes.
 class TConnection {
@@ -166,16 +165,15 @@ TMVMaintenanceResult TDatabaseMaintenance::CheckRecovery(const QString& file) co
   if (!error.isEmpty()) return refuse(error);
   if (check != QLatin1String("ok")) return refuse(check);
   for (const char* table : kCatalogueTables) {
-    const QString sql = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '%1'")
-                            .arg(QLatin1String(table));
+    const QString sql =
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(QLatin1String(table));
     if (QueryText(chosen.Db(), sql.toUtf8().constData(), error).isEmpty())
       return refuse(error.isEmpty() ? QStringLiteral("%1 has no table %2").arg(file, QLatin1String(table)) : error);
   }
   return result;
 }
 
-TMVMaintenanceResult TDatabaseMaintenance::RecoverData(const QString& file, TMVDatasets& datasets,
-                                                       const QDate& date) {
+TMVMaintenanceResult TDatabaseMaintenance::RecoverData(const QString& file, TMVDatasets& datasets, const QDate& date) {
   TMVMaintenanceResult result = CheckRecovery(file);
   if (!result.Ok()) return result;
   // Without a copy of the live database there is no way back: stop here.

@@ -74,12 +74,12 @@ TEST(EmailCheck, Addresses) {
     bool Valid;
   } cases[] = {
       {__LINE__, "ab@c.d", true},
-      {__LINE__, "ab@cd", false},               // one sub-domain
-      {__LINE__, "ab.@c.d", false},             // a period before the at sign
-      {__LINE__, "ab@c-.d", false},             // a hyphen before a period
-      {__LINE__, "ab@c--x.d", true},            // inner hyphens
-      {__LINE__, "ab@1c.d", false},             // a sub-domain starting with a digit
-      {__LINE__, "\"a\\\"b\"@c.d", true},       // an escaped quote in quoted text
+      {__LINE__, "ab@cd", false},          // one sub-domain
+      {__LINE__, "ab.@c.d", false},        // a period before the at sign
+      {__LINE__, "ab@c-.d", false},        // a hyphen before a period
+      {__LINE__, "ab@c--x.d", true},       // inner hyphens
+      {__LINE__, "ab@1c.d", false},        // a sub-domain starting with a digit
+      {__LINE__, "\"a\\\"b\"@c.d", true},  // an escaped quote in quoted text
       {__LINE__, "first.last@mail.example.com", true},
       {__LINE__, "", false},
       {__LINE__, "a b@c.d", false},
@@ -95,10 +95,8 @@ TEST(FeedbackClient, AnswersErrorsAndSilenceEachEndTheCallOnce) {
     QByteArray Body;
     bool Accepted;
   } cases[] = {
-      {__LINE__, "200 OK", Answer("2"), true},
-      {__LINE__, "200 OK", Answer("0"), false},
-      {__LINE__, "200 OK", "not xml at all", false},
-      {__LINE__, "500 Internal Server Error", kFault, false},
+      {__LINE__, "200 OK", Answer("2"), true},       {__LINE__, "200 OK", Answer("0"), false},
+      {__LINE__, "200 OK", "not xml at all", false}, {__LINE__, "500 Internal Server Error", kFault, false},
       {__LINE__, QByteArray(), QByteArray(), false},  // never answers: ended by the time limit
   };
   for (const auto& c : cases) {

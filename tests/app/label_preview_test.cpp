@@ -31,16 +31,16 @@ QByteArray Version20Label() {
   };
   for (const char* text : {"", "", "", "", "Twenty", "A4"}) wide(QLatin1String(text));
   i32(20);
-  u8(0);                        // no embedded picture
-  u8(2), u8(0), u8(1);          // snap none, millimetres, access type 1
-  i32(6000), i32(3500);         // label size
+  u8(0);                               // no embedded picture
+  u8(2), u8(0), u8(1);                 // snap none, millimetres, access type 1
+  i32(6000), i32(3500);                // label size
   for (int i = 0; i < 4; ++i) i32(0);  // margins and gaps
   i32(1), i32(1), i32(21000), i32(29700), i32(0), u8(0);
   i32(500), i32(0), i32(0), i32(0), u8(0), i32(1), u8('A');  // title height, colour, position, printed, "A"
-  i32(0);                                                   // title text
+  i32(0);                                                    // title text
   i32(0xFFFFFF), i32(0xFFFFFF), i32(0xFF), u8(0), i32(0), i32(0), u8(0), u8(0);
   i32(0xFF), i32(100), i32(100), u8(0), u8(0), i32(0xFF);  // editor settings
-  i32(0), i32(0), i32(0), i32(0), u8(1), i32(1);          // frame
+  i32(0), i32(0), i32(0), i32(0), u8(1), i32(1);           // frame
   u8(0), i32(1), i32(0xFF), i32(1), i32(1), i32(1), i32(0);
   f.append("\x09\x00", 2), u8(0);  // paper code, orientation
   i32(0), i32(0);                  // no counters, no elements
@@ -66,9 +66,8 @@ TEST(LabelPreview, VersionTexts) {
     int Version;
     const char* Text;
   } cases[] = {
-      {__LINE__, 20, " Version: 2.00"},   {__LINE__, 26, " Version: 2.60"},
-      {__LINE__, 999, " Version: 99.90"}, {__LINE__, 1000, " Version: 1.00"},
-      {__LINE__, 2700, " Version: 2.70"},
+      {__LINE__, 20, " Version: 2.00"},   {__LINE__, 26, " Version: 2.60"},   {__LINE__, 999, " Version: 99.90"},
+      {__LINE__, 1000, " Version: 1.00"}, {__LINE__, 2700, " Version: 2.70"},
   };
   for (const auto& c : cases) EXPECT_EQ(PreviewVersionText(c.Version), QLatin1String(c.Text)) << c.Line;
 }
@@ -120,8 +119,8 @@ TEST_F(OpenDialogTest, PanelShowsNameSizeAndVersionAndNeverTouchesTheCurrentLabe
   ASSERT_NE(list, nullptr);
   QModelIndex item;
   ASSERT_TRUE(QTest::qWaitFor([&] {
-    const QModelIndexList found = list->model()->match(list->model()->index(0, 0, list->rootIndex()),
-                                                       Qt::DisplayRole, QStringLiteral("current.eti"));
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                                       QStringLiteral("current.eti"));
     if (!found.isEmpty()) item = found.front();
     return item.isValid();
   }));

@@ -41,11 +41,11 @@ TEST_F(TemplateStoreTest, NamesThatCarryAPathAreRefused) {
     QString Name;
     bool Valid;
   } cases[] = {
-      {__LINE__, QStringLiteral("Shipping"), true},  {__LINE__, QStringLiteral("..x"), true},
+      {__LINE__, QStringLiteral("Shipping"), true}, {__LINE__, QStringLiteral("..x"), true},
       {__LINE__, QStringLiteral("Año 2026"), true}, {__LINE__, QString(), false},
-      {__LINE__, QStringLiteral("."), false},        {__LINE__, QStringLiteral(".."), false},
-      {__LINE__, QStringLiteral("../x"), false},     {__LINE__, QStringLiteral("a/b"), false},
-      {__LINE__, QStringLiteral("a\\b"), false},     {__LINE__, QStringLiteral("a\nb"), false},
+      {__LINE__, QStringLiteral("."), false},       {__LINE__, QStringLiteral(".."), false},
+      {__LINE__, QStringLiteral("../x"), false},    {__LINE__, QStringLiteral("a/b"), false},
+      {__LINE__, QStringLiteral("a\\b"), false},    {__LINE__, QStringLiteral("a\nb"), false},
   };
   for (const auto& c : cases) EXPECT_EQ(TTemplateStore::ValidName(c.Name), c.Valid) << c.Line;
 }
@@ -87,8 +87,7 @@ TEST_F(TemplateStoreTest, NothingReachesOutsideTheTemplatesFolder) {
   EXPECT_EQ(QDir(Outside()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"keep.eti"});
   EXPECT_EQ(ReadFileBytes(Outside() + QStringLiteral("/keep.eti")), QByteArray("outside"));
   EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("x"))));
-  EXPECT_EQ(QDir(Store.Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-            (QStringList{"Food", "Linked"}));
+  EXPECT_EQ(QDir(Store.Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"Food", "Linked"}));
 }
 
 TEST_F(TemplateStoreTest, FoldersAreMadeRenamedAndDeletedWithWhatTheyHold) {

@@ -110,7 +110,8 @@ TEST_F(TemplatesDialogTest, FoldersAreAddedRenamedAndDeletedWithNamesThatStayIns
 
   Names = {QStringLiteral("../x"), QString(), QStringLiteral("Food")};
   for (int i = 0; i < 3; ++i) Click(*dialog, "ButAddRoot");
-  EXPECT_EQ(Prompts->Errors, QStringList{QStringLiteral("A name may not be empty, \".\" or \"..\", nor contain / or \\: ../x")});
+  EXPECT_EQ(Prompts->Errors,
+            QStringList{QStringLiteral("A name may not be empty, \".\" or \"..\", nor contain / or \\: ../x")});
   EXPECT_EQ(Asked.front(), QStringLiteral("New Folder|New Folder"));
   EXPECT_FALSE(QFileInfo::exists(QDir(Folders().TemplatesDir).filePath(QStringLiteral("../x"))));
   EXPECT_EQ(Tree(dialog->Tree()), QStringList{"Food"});

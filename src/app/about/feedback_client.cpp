@@ -57,8 +57,9 @@ void TFeedbackClient::Send(const TFeedbackMessage& message) {
   Abandon();
   QNetworkRequest request(FEndpoint);
   // SOAP 1.2 carries the action in the content type.
-  request.setHeader(QNetworkRequest::ContentTypeHeader,
-                    QStringLiteral("application/soap+xml; charset=utf-8; action=\"%1EnviaForm\"").arg(ServiceNamespace));
+  request.setHeader(
+      QNetworkRequest::ContentTypeHeader,
+      QStringLiteral("application/soap+xml; charset=utf-8; action=\"%1EnviaForm\"").arg(ServiceNamespace));
   FTimedOut = false;
   FReply = FNetwork->post(request, Envelope(message));
   connect(FReply, &QNetworkReply::finished, this, &TFeedbackClient::Done);
@@ -81,7 +82,8 @@ void TFeedbackClient::Done() {
     return;
   }
   const int result = Result(reply->readAll());
-  emit Finished(result == Accepted, result == Accepted ? QString() : QStringLiteral("The service answered %1").arg(result));
+  emit Finished(result == Accepted,
+                result == Accepted ? QString() : QStringLiteral("The service answered %1").arg(result));
 }
 
 void TFeedbackClient::Abandon() {

@@ -6,8 +6,8 @@
 #include <QScrollBar>
 
 namespace {
-constexpr int kFrameGrow = 2;   // the frame is drawn this much outside the cell
-constexpr int kImageInsetX = 4;  // the thumbnail keeps this far from the cell's sides
+constexpr int kFrameGrow = 2;     // the frame is drawn this much outside the cell
+constexpr int kImageInsetX = 4;   // the thumbnail keeps this far from the cell's sides
 constexpr int kImageInsetY = 10;  // and this far from its top and bottom, room for the name
 constexpr int kNameHeight = 10;
 
@@ -20,8 +20,8 @@ QRect Fitted(const TMVPicture& picture, const QRect& box) {
   QSize size(picture.Width(), picture.Height());
   size.scale(box.size(), Qt::KeepAspectRatio);
   size = size.expandedTo({1, 1});
-  return {box.left() + (box.width() - size.width()) / 2, box.top() + (box.height() - size.height()) / 2,
-          size.width(), size.height()};
+  return {box.left() + (box.width() - size.width()) / 2, box.top() + (box.height() - size.height()) / 2, size.width(),
+          size.height()};
 }
 }  // namespace
 
@@ -48,8 +48,8 @@ void TMVFilePreview::Update() {
   FEntries.clear();
   const QRect box = ImageRect(Cell(0, 0));
   if (!FPath.isEmpty()) {
-    const QFileInfoList files = QDir(FPath).entryInfoList({FFileExt}, QDir::Files | QDir::NoSymLinks,
-                                                          QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files =
+        QDir(FPath).entryInfoList({FFileExt}, QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : files) {
       TMVLabelPreview preview = LoadLabelPreview(file.filePath());
       if (!preview.Valid) continue;

@@ -24,7 +24,9 @@ TTemplateStore TTemplateCommands::Store() const {
   return TTemplateStore(FContext.Session.Environment().Folders().TemplatesDir);
 }
 
-void TTemplateCommands::ShowTemplates() { TFTemplates(*this, FContext.Languages(), FContext.FrontEnd, FContext.Window).exec(); }
+void TTemplateCommands::ShowTemplates() {
+  TFTemplates(*this, FContext.Languages(), FContext.FrontEnd, FContext.Window).exec();
+}
 
 bool TTemplateCommands::MayReplace(const QString& fileName) const {
   const QFileInfo file(fileName);

@@ -47,9 +47,9 @@ std::vector<TTemplateFolder> TTemplateStore::Tree() const {
 
 void TTemplateStore::AddChildren(TTemplateFolder& node) const {
   // Links are skipped: a link to a folder above would make the tree endless.
-  const QFileInfoList folders = QDir(node.Data.FolderPath)
-                                    .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                                                   QDir::Name | QDir::IgnoreCase);
+  const QFileInfoList folders =
+      QDir(node.Data.FolderPath)
+          .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
   for (const QFileInfo& folder : folders) {
     TTemplateFolder child;
     child.Data.FolderPath = node.Data.FolderPath + QLatin1Char('/') + folder.fileName();

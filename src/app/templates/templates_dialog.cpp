@@ -28,10 +28,11 @@ QString DraggedFile(const QMimeData* data) {
   return data->urls().front().toLocalFile();
 }
 
-void SetBold(QTreeWidgetItem* item, bool bold) {
+// The focused node is drawn bold, the one under the pointer italic.
+void SetStyle(QTreeWidgetItem* item, void (QFont::*style)(bool), bool on) {
   if (!item) return;
   QFont font = item->font(0);
-  font.setBold(bold);
+  (font.*style)(on);
   item->setFont(0, font);
 }
 }  // namespace
@@ -44,8 +45,8 @@ TFTemplates::TFTemplates(TTemplateCommands& commands, const TMVLanguages& langua
   resize(860, 520);
   AskName = [this](const QString& caption, const QString& proposed) -> std::optional<QString> {
     bool ok = false;
-    const QString name = QInputDialog::getText(this, caption, FLanguages.Text(T::MVTnewname), QLineEdit::Normal,
-                                               proposed, &ok);
+    const QString name =
+        QInputDialog::getText(this, caption, FLanguages.Text(T::MVTnewname), QLineEdit::Normal, proposed, &ok);
     return ok ? std::optional<QString>(name) : std::nullopt;
   };
 
@@ -89,6 +90,8 @@ TFTemplates::TFTemplates(TTemplateCommands& commands, const TMVLanguages& langua
   layout->addWidget(splitter, 1);
   layout->addLayout(buttons);
   connect(FTree, &QTreeWidget::currentItemChanged, this, &TFTemplates::FolderChanged);
+  FTree->setMouseTracking(true);
+  connect(FTree, &QTreeWidget::itemEntered, this, &TFTemplates::Hover);
   BuildTree();
 }
 
@@ -106,7 +109,14 @@ void TFTemplates::SelectFolder(const QString& path) {
   }
 }
 
+void TFTemplates::Hover(QTreeWidgetItem* item) {
+  SetStyle(FHovered, &QFont::setItalic, false);
+  FHovered = item;
+  SetStyle(FHovered, &QFont::setItalic, true);
+}
+
 void TFTemplates::BuildTree(const QString& select) {
+  FHovered = nullptr;
   FTree->clear();
   AddNodes(nullptr, FCommands.Store().Tree());
   FTree->expandAll();
@@ -125,8 +135,8 @@ void TFTemplates::AddNodes(QTreeWidgetItem* parent, const std::vector<TTemplateF
 }
 
 void TFTemplates::FolderChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-  SetBold(previous, false);
-  SetBold(current, true);
+  SetStyle(previous, &QFont::setBold, false);
+  SetStyle(current, &QFont::setBold, true);
   FPreview->SetCurrentPath(SelectedFolder());
   UpdateButtons();
 }
@@ -214,8 +224,7 @@ void TFTemplates::StartDrag() {
 bool TFTemplates::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FPreview->viewport()) {
     // With Ctrl held, a press on a thumbnail and a move start the drag.
-    if (event->type() == QEvent::MouseButtonPress)
-      FPressPos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (event->type() == QEvent::MouseButtonPress) FPressPos = static_cast<QMouseEvent*>(event)->position().toPoint();
     if (event->type() != QEvent::MouseMove) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if ((mouse->buttons() & Qt::LeftButton) && (mouse->modifiers() & Qt::ControlModifier) &&
@@ -227,6 +236,9 @@ bool TFTemplates::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched != FTree->viewport()) return false;
   switch (event->type()) {
+    case QEvent::Leave:
+      Hover(nullptr);
+      return false;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDragMoveEvent*>(event);

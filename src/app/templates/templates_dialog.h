@@ -45,6 +45,7 @@ class TFTemplates : public QDialog {
   void BuildTree(const QString& select = QString());
   void AddNodes(QTreeWidgetItem* parent, const std::vector<TTemplateFolder>& folders);
   void FolderChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+  void Hover(QTreeWidgetItem* item);
   void UpdateButtons();
   // The name typed in the name dialog; nullopt when it is empty, cancelled
   // or refused (the refusal shown).
@@ -69,5 +70,6 @@ class TFTemplates : public QDialog {
   QPushButton* FRename = nullptr;
   QPushButton* FSaveTemplate = nullptr;
   QPushButton* FFromTemplate = nullptr;
+  QTreeWidgetItem* FHovered = nullptr;  // the node drawn italic
   QPoint FPressPos;
 };
