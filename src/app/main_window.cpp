@@ -15,6 +15,7 @@
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/float_limits.h"
+#include "app/label_commands.h"
 #include "app/maintenance_commands.h"
 #include "app/status_panels.h"
 #include "app/templates/template_commands.h"
@@ -22,6 +23,7 @@
 #include "app/zoom_commands.h"
 #include "editor/custom_editor.h"
 #include "editor/inspector.h"
+#include "elements/ui/element_dialogs.h"
 #include "model/custom_lab.h"
 #include "platform/version.h"
 
@@ -79,6 +81,7 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   FZoomCommands = new TZoomCommands(context, viewMenu);
   FDesignCommands = new TDesignCommands(context, designMenu);
   FToolCommands = new TToolCommands(context, insertMenu);
+  new TLabelCommands(context, menuBar()->addMenu(languages.Text(TMVLangText::MVTcfsizeGroup)));
   QMenu* alignMenu = editMenu->addMenu(languages.Text(TMVLangText::MVTmnalignse));
   QMenu* sizeMenu = editMenu->addMenu(languages.Text(TMVLangText::MvSizeObjects));
   FEditCommands = new TEditCommands(context, editMenu, alignMenu, sizeMenu);
@@ -136,6 +139,7 @@ void TFMain::CreateInspector() {
   FSplitter->setStretchFactor(1, 0);
   FEditor->SetInspector(FInspector);
   FEditor->OnSelectChange = [this](TMVCustomEditor*) { FInspector->Inspect(); };
+  new TElementDialogs(*FEditor, *FInspector, this);
   FInspector->Inspect();
 }
 
