@@ -11,6 +11,9 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/Languages/ DESTINATION ${MARVIK_INSTALL_
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/Help/ DESTINATION ${MARVIK_INSTALL_DATADIR}/Help
         FILES_MATCHING PATTERN "*.html" PATTERN "*.css")
 install(FILES ${PROJECT_SOURCE_DIR}/sheets/labels.dls DESTINATION ${MARVIK_INSTALL_DATADIR})
+# The templates a first start copies into the user's templates folder.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/templates/ DESTINATION ${MARVIK_INSTALL_DATADIR}/Templates
+        FILES_MATCHING PATTERN "*.eti")
 file(GLOB marvik_example_labels ${PROJECT_SOURCE_DIR}/examples/labels/*.eti)
 install(FILES ${marvik_example_labels} ${PROJECT_SOURCE_DIR}/examples/database/products.sql
         DESTINATION ${MARVIK_INSTALL_DATADIR}/examples)

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "app/preview/open_dialog.h"
 #include "platform/version.h"
 #include "print/ui/questions_dialog.h"
 
@@ -44,6 +45,7 @@ void TDialogFrontEnd::AnswerQuestions(const QString& caption, std::vector<TMVQue
 }
 
 QString TDialogFrontEnd::ChooseFile(TMVFileChoice choice, const QString& folder, const QString& filter) {
+  if (choice == TMVFileChoice::fcOpenLabel) return TMVOpenDialog::GetLabelFile(FParent, folder);
   if (choice == TMVFileChoice::fcOpen) return QFileDialog::getOpenFileName(FParent, QString(), folder, filter);
   // The commands ask about overwriting themselves, with their own text.
   return QFileDialog::getSaveFileName(FParent, QString(), folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);

@@ -66,7 +66,7 @@ void TFileCommands::New() {
 void TFileCommands::Open() {
   if (!SaveChangesCheck()) return;
   const QString fileName = FContext.FrontEnd.ChooseFile(
-      TMVFileChoice::fcOpen, FContext.Session.Environment().Folders().LabelsDir, kLabelFilter);
+      TMVFileChoice::fcOpenLabel, FContext.Session.Environment().Folders().LabelsDir, kLabelFilter);
   if (!fileName.isEmpty()) OpenFile(fileName);
 }
 

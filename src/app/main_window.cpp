@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/about/about_commands.h"
 #include "app/data_commands.h"
 #include "app/design_commands.h"
 #include "app/dialog_front_end.h"
@@ -17,8 +18,10 @@
 #include "app/file_commands.h"
 #include "app/float_limits.h"
 #include "app/label_commands.h"
+#include "app/maintenance_commands.h"
 #include "app/print_commands.h"
 #include "app/status_panels.h"
+#include "app/templates/template_commands.h"
 #include "app/tool_commands.h"
 #include "app/zoom_commands.h"
 #include "editor/custom_editor.h"
@@ -88,6 +91,12 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   new TDataCommands(
       context, menuBar()->addMenu(languages.Text(TMVLangText::MVTcfdata)),
       [this](const QString& name) { FStatus->SetFilterName(name); }, FStatus->Panel(5));
+  QMenu* databaseMenu = menuBar()->addMenu(languages.Text(TMVLangText::MVADatabase));
+  for (QAction* action : (new TMaintenanceCommands(context))->Actions()) databaseMenu->addAction(action);
+  menuBar()->addAction((new TAboutCommands(context))->About);
+  fileMenu->insertAction(
+      FFileCommands->ProgramSalir,
+      (new TTemplateCommands(context, [this] { return FFileCommands->SaveChangesCheck(); }))->MenuTemplates);
   QToolBar* ribbon = addToolBar(languages.Text(TMVLangText::MVAInsert));
   ribbon->setObjectName(QStringLiteral("Ribbon"));
   ribbon->setMovable(false);

@@ -23,8 +23,8 @@ struct TMVQuestionText {
   QString Answer;
 };
 
-// What a file is chosen for.
-enum class TMVFileChoice : uint8_t { fcOpen, fcSave };
+// What a file is chosen for; a label to open is shown with its preview.
+enum class TMVFileChoice : uint8_t { fcOpen, fcSave, fcOpenLabel };
 
 class TMVFrontEnd {
  public:

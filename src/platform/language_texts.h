@@ -204,6 +204,12 @@ enum class TMVLangText : uint16_t {
   MVEMsgSended,
   ndata,
   ndataCompact,  // "ndata" when compacting fails
+  // error: database recovery and template names
+  MVERecoverSameFile,
+  MVERecoverNoCatalogue,
+  MVERecoverNoBackup,
+  MVERecoverFailed,
+  MVEBadName,
   // dialogs: element dialogs, question texts, editor properties, preview
   MvInputText,
   MvOK,

@@ -1,6 +1,7 @@
 #include "session/session.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,11 +28,13 @@ void TMVSession::Start(const QString& programDir, const QString& dataRoot, TMVFr
   FLanguages.Open(folders.LanguagesDir, FEnvironment.Options().Language);
   // Nothing is created in a data folder that is not there.
   if (FEnvironment.Usable()) {
+    const bool firstStart = !QFileInfo::exists(folders.ProgramIni);
     // A first start leaves a complete "program.ini" behind, as every later one does.
-    if (!QFileInfo::exists(folders.ProgramIni) && !FEnvironment.Shutdown())
-      FErrors << FEnvironment.Errors().mid(FErrors.size());
+    if (firstStart && !FEnvironment.Shutdown()) FErrors << FEnvironment.Errors().mid(FErrors.size());
     ConnectCatalogue(frontEnd);
     ProvideSheetList();
+    // Only a first start brings the shipped templates: ones the user deleted stay deleted.
+    if (firstStart) ProvideTemplates();
   }
   PrepareDocument();
 }
@@ -58,6 +61,19 @@ void TMVSession::ProvideSheetList() {
   const QString why = WriteFileAtomically(folders.LabelDefs, source.readAll());
   if (!why.isEmpty())
     FErrors << QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(folders.LabelDefs), why);
+}
+
+void TMVSession::ProvideTemplates() {
+  const QDir shipped(FEnvironment.Folders().ProgramDir + QStringLiteral("Templates"));
+  const QDir templates(FEnvironment.Folders().TemplatesDir);
+  QDirIterator it(shipped.path(), {QStringLiteral("*.eti")}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString source = it.next();
+    const QString target = templates.filePath(shipped.relativeFilePath(source));
+    if (QFileInfo::exists(target)) continue;
+    if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+      FErrors << QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(target));
+  }
 }
 
 void TMVSession::PrepareDocument() {

@@ -42,6 +42,8 @@ class TMVSession {
  private:
   void ConnectCatalogue(TMVFrontEnd* frontEnd);
   void ProvideSheetList();
+  // Copies the templates shipped beside the program into the templates folder.
+  void ProvideTemplates();
   void PrepareDocument();
 
   TMVCustomLab& FLab;

@@ -32,6 +32,7 @@ for f in bin/marvik bin/marvik-cli share/marvik/labels.dls share/marvik/Language
   share/man/man1/marvik-cli.1.gz; do
   [ -e "$tree/$f" ] || fail "$f is not installed"
 done
+[ -e "$tree/share/marvik/Templates/Products/Product EAN-13.eti" ] || fail "the shipped templates are not installed"
 [ -x "$tree/bin/marvik" ] && [ -x "$tree/bin/marvik-cli" ] || fail "the programs are not executable"
 
 # The desktop files, as the desktop reads them, and naming one another.

@@ -28,6 +28,9 @@ TEST(Session, FirstStartCreatesWhatItNeedsAndASecondChangesNothing) {
   QTemporaryDir program;
   QTemporaryDir data;
   WriteFileBytes(program.filePath(QStringLiteral("labels.dls")), "^Sheet one^|0|A4|0|210|297|60|35|4|4|5|10|3|7\r\n");
+  QDir().mkpath(program.filePath(QStringLiteral("Templates/Shop")));
+  WriteFileBytes(program.filePath(QStringLiteral("Templates/Shop/tag.eti")), "a shipped template");
+  const QString shipped = data.filePath(QStringLiteral("Templates/Shop/tag.eti"));
   {
     TMVCustomLab lab;
     TMVSession session(lab);
@@ -39,6 +42,7 @@ TEST(Session, FirstStartCreatesWhatItNeedsAndASecondChangesNothing) {
     EXPECT_EQ(ReadFileBytes(data.filePath(QStringLiteral("Data/labels.dls"))),
               ReadFileBytes(program.filePath(QStringLiteral("labels.dls"))));
     EXPECT_EQ(lab.LabelDefs, data.filePath(QStringLiteral("Data/labels.dls")));
+    EXPECT_EQ(ReadFileBytes(shipped), QByteArray("a shipped template"));
     EXPECT_EQ(lab.ImagesDir, data.filePath(QStringLiteral("Images/")));
     EXPECT_EQ(lab.DataAccessType, TMVDataAccessType::daDataSet);
     EXPECT_FALSE(lab.MarkEmptyImage);
@@ -53,6 +57,15 @@ TEST(Session, FirstStartCreatesWhatItNeedsAndASecondChangesNothing) {
     session.Shutdown();
   }
   EXPECT_EQ(Snapshot(data.path()), first);
+  // A template the user deleted is not brought back.
+  QFile::remove(shipped);
+  {
+    TMVCustomLab lab;
+    TMVSession session(lab);
+    session.Start(program.path(), data.path());
+    session.Shutdown();
+  }
+  EXPECT_FALSE(QFileInfo::exists(shipped));
 }
 
 TEST(Session, ChosenLanguageAndAnUnusableDataFolder) {

@@ -43,6 +43,6 @@ class TScriptedFrontEnd : public TMVFrontEnd {
   }
   QString ChooseFile(TMVFileChoice choice, const QString&, const QString& filter) override {
     Filters << filter;
-    return choice == TMVFileChoice::fcOpen ? OpenName : SaveName;
+    return choice == TMVFileChoice::fcSave ? SaveName : OpenName;
   }
 };
