@@ -130,6 +130,7 @@ bool TMVPrintJob::Print(TMVPrinter& printer, int printerIndex, int copies, TMVPr
   FLab.AskQuestions();
   if (kind != TMVPrintKind::pkDriver) return true;
   if (printerIndex >= 0) printer.SetPrinterIndex(printerIndex);
+  const std::optional<TMVCalibration> calibration = Calibration.For(printer, printerIndex);
   FLab.CurrentPrint = kind;
   SetUp();
   const TMVPrintInfo& info = FLab.PrintInfo();
@@ -143,7 +144,7 @@ bool TMVPrintJob::Print(TMVPrinter& printer, int printerIndex, int copies, TMVPr
   const TControlsGuard controls(FLab, DataJob());
   const TMVPrinterMetrics metrics = PrinterMetrics(FLab, printer);
   TMVPrinterPages pages(printer, QStringLiteral("PRINTING : ") + FLab.Measure().LabelName(),
-                        {metrics.MarginLeft, metrics.MarginTop});
+                        {metrics.MarginLeft, metrics.MarginTop}, calibration);
   const TMVSheetGrid grid(FLab);
   bool done = false;
   try {

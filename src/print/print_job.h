@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "model/model_types.h"
+#include "print/calibration.h"
 
 class TDM;
 class TMVCustomLab;
@@ -42,6 +43,8 @@ class TMVPrintJob {
   // no record to print, or a first or last record beyond the records, raise
   // EMvError at set-up instead of printing nothing or the whole table.
   bool Strict = false;
+  // How the printer's pages are corrected; previews are never calibrated.
+  TMVCalibrationChoice Calibration;
 
   // Print of the label: applies the filter, asks the question texts, prints
   // the job on printer (made current first when printerIndex >= 0) and
