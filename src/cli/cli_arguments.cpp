@@ -6,7 +6,7 @@
 #include <limits>
 
 namespace {
-enum TCommand : unsigned { cmPrint = 1, cmRender = 2, cmBarcode = 4, cmInfo = 8 };
+enum TCommand : unsigned { cmPrint = 1, cmRender = 2, cmBarcode = 4, cmInfo = 8, cmCalibration = 16 };
 constexpr unsigned kJob = cmPrint | cmRender;
 
 struct TOption {
@@ -17,10 +17,10 @@ struct TOption {
 
 // Which command takes which option.
 constexpr std::array kOptions = {
-    TOption{"-o", true, cmPrint | cmRender | cmBarcode},
-    TOption{"--png-dir", true, cmPrint},
-    TOption{"--printer", true, cmPrint},
-    TOption{"--dpi", true, cmPrint | cmRender | cmBarcode},
+    TOption{"-o", true, cmPrint | cmRender | cmBarcode | cmCalibration},
+    TOption{"--png-dir", true, cmPrint | cmCalibration},
+    TOption{"--printer", true, cmPrint | cmCalibration},
+    TOption{"--dpi", true, cmPrint | cmRender | cmBarcode | cmCalibration},
     TOption{"--page", true, cmRender},
     TOption{"--label", false, cmRender},
     TOption{"--type", true, cmBarcode},
@@ -28,7 +28,12 @@ constexpr std::array kOptions = {
     TOption{"--module", true, cmBarcode},
     TOption{"--checksum", false, cmBarcode},
     TOption{"--no-text", false, cmBarcode},
-    TOption{"--data-root", true, kJob | cmInfo},
+    TOption{"--data-root", true, kJob | cmInfo | cmCalibration},
+    TOption{"--calibration", true, cmPrint | cmCalibration},
+    TOption{"--offset", true, cmCalibration},
+    TOption{"--scale", true, cmCalibration},
+    TOption{"--outlines", false, cmCalibration},
+    TOption{"--check", false, cmCalibration},
     TOption{"--filter", true, kJob},
     TOption{"--answer", true, kJob},
     TOption{"--first-row", true, kJob},
@@ -50,6 +55,7 @@ unsigned CommandBit(const QString& command) {
   if (command == QLatin1String("render")) return cmRender;
   if (command == QLatin1String("barcode")) return cmBarcode;
   if (command == QLatin1String("info")) return cmInfo;
+  if (command == QLatin1String("calibration")) return cmCalibration;
   return 0;
 }
 
@@ -77,6 +83,54 @@ class TOptionValues {
   QHash<QString, QStringList> FValues;
 };
 
+// One of the outputs that take a page.
+int Outputs(const TOptionValues& v) { return int{v.Has("-o")} + int{v.Has("--png-dir")} + int{v.Has("--printer")}; }
+
+// Two numbers of an X,Y pair, as the user typed them.
+QString Pair(const TOptionValues& v, const char* name, const char* fallback) {
+  const QString text = v.Has(name) ? v.Text(name) : QLatin1String(fallback);
+  if (text.split(QLatin1Char(',')).size() != 2)
+    throw TUsageError(QStringLiteral("%1 needs two numbers X,Y, not \"%2\"").arg(QLatin1String(name), text));
+  return text;
+}
+
+void CalibrationArguments(TCliArguments& a, const TOptionValues& v, const QStringList& positional) {
+  a.Action = positional.value(0);
+  const QStringList rest = positional.mid(1);
+  a.Job.DataRoot = v.Text("--data-root");
+  const bool page = a.Action == QLatin1String("page");
+  const bool set = a.Action == QLatin1String("set");
+  if (!page && !set && a.Action != QLatin1String("show"))
+    throw TUsageError(QStringLiteral("calibration needs page, set or show"));
+  if (!page && (Outputs(v) > 0 || v.Has("--dpi") || v.Has("--outlines") || v.Has("--check") || v.Has("--calibration")))
+    throw TUsageError(QStringLiteral("calibration %1 takes no output options").arg(a.Action));
+  if (!set && (v.Has("--offset") || v.Has("--scale")))
+    throw TUsageError(QStringLiteral("--offset and --scale go with calibration set"));
+  if (page) {
+    if (rest.size() > 1) throw TUsageError(QStringLiteral("calibration page takes at most one label file"));
+    a.LabelFile = rest.value(0);
+    if (Outputs(v) != 1) throw TUsageError(QStringLiteral("calibration page needs one of -o, --png-dir and --printer"));
+    if (v.Has("--dpi") && !v.Has("--png-dir")) throw TUsageError(QStringLiteral("--dpi goes with --png-dir"));
+    if (v.Has("--check") && (!v.Has("--printer") || v.Has("--calibration")))
+      throw TUsageError(QStringLiteral("--check goes with --printer, without --calibration"));
+    a.Output = v.Text("-o");
+    a.PngDir = v.Text("--png-dir");
+    a.PrinterName = v.Text("--printer");
+    a.Dpi = v.Int("--dpi", 1, kMaxDpi);
+    a.Outlines = v.Has("--outlines");
+    a.Check = v.Has("--check");
+    if (v.Has("--calibration")) a.Calibration = ParseCalibration(v.Text("--calibration"));
+    return;
+  }
+  if (set ? rest.size() != 1 : rest.size() > 1)
+    throw TUsageError(set ? QStringLiteral("calibration set needs one printer name")
+                          : QStringLiteral("calibration show takes at most one printer name"));
+  a.PrinterName = rest.value(0);
+  if (!set) return;
+  if (!v.Has("--offset")) throw TUsageError(QStringLiteral("calibration set needs --offset X,Y"));
+  a.Calibration = ParseCalibration(Pair(v, "--offset", "") + QLatin1Char(',') + Pair(v, "--scale", "100,100"));
+}
+
 TJobOptions JobOptions(const TOptionValues& v) {
   TJobOptions job;
   job.DataRoot = v.Text("--data-root");
@@ -102,15 +156,20 @@ TJobOptions JobOptions(const TOptionValues& v) {
 QString UsageText() {
   return QStringLiteral(
       "usage: marvik-cli print LABEL.eti (-o OUT.pdf | --png-dir DIR [--dpi N] | --printer NAME) [--copies N]\n"
-      "                        [JOB OPTIONS]\n"
+      "                        [--calibration X,Y[,SX,SY]] [JOB OPTIONS]\n"
       "       marvik-cli render LABEL.eti -o OUT.png [--dpi N] [--page N | --label] [JOB OPTIONS]\n"
       "       marvik-cli barcode --type NAME --text TEXT -o OUT.png [--dpi N] [--module MM] [--checksum] "
       "[--no-text]\n"
       "       marvik-cli info LABEL.eti [--data-root DIR]\n"
+      "       marvik-cli calibration page [LABEL.eti] (-o OUT.pdf | --png-dir DIR [--dpi N] | --printer NAME [--check])\n"
+      "                        [--outlines] [--calibration X,Y[,SX,SY]]\n"
+      "       marvik-cli calibration set NAME --offset X,Y [--scale SX,SY]\n"
+      "       marvik-cli calibration show [NAME]\n"
       "       marvik-cli --version | --help\n"
       "job options: --data-root DIR  --filter NAME  --answer ID=TEXT (repeatable)  --first-row R  --first-col C\n"
       "             --first N  --last N  --labels N  --repetition N\n"
-      "-o - writes the PDF or PNG to standard output.\n");
+      "-o - writes the PDF or PNG to standard output. A calibration is an offset in millimetres and a scale in\n"
+      "percent; print --printer NAME applies the one kept for that printer.\n");
 }
 
 TCliArguments ParseArguments(const QStringList& args) {
@@ -152,6 +211,10 @@ TCliArguments ParseArguments(const QStringList& args) {
     if (v.Has(path) && v.Text(path).isEmpty())
       throw TUsageError(QStringLiteral("%1 needs a name").arg(QLatin1String(path)));
 
+  if (command == cmCalibration) {
+    CalibrationArguments(a, v, positional);
+    return a;
+  }
   const qsizetype files = command == cmBarcode ? 0 : 1;
   if (positional.size() != files)
     throw TUsageError(files ? QStringLiteral("%1 needs one label file").arg(a.Command)
@@ -174,11 +237,11 @@ TCliArguments ParseArguments(const QStringList& args) {
   a.Checksum = v.Has("--checksum");
   a.NoText = v.Has("--no-text");
   a.Job = JobOptions(v);
+  if (v.Has("--calibration")) a.Calibration = ParseCalibration(v.Text("--calibration"));
 
   switch (command) {
     case cmPrint: {
-      const int outputs = int{v.Has("-o")} + int{v.Has("--png-dir")} + int{v.Has("--printer")};
-      if (outputs != 1) throw TUsageError(QStringLiteral("print needs one of -o, --png-dir and --printer"));
+      if (Outputs(v) != 1) throw TUsageError(QStringLiteral("print needs one of -o, --png-dir and --printer"));
       if (a.Dpi && !v.Has("--png-dir")) throw TUsageError(QStringLiteral("--dpi goes with --png-dir"));
       // A PDF holds each page once.
       if (a.Job.Copies > 1 && v.Has("-o"))

@@ -9,6 +9,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/printer_calibration.h"
+
 // A command line that cannot be obeyed; the message says what is wrong.
 class TUsageError : public std::runtime_error {
  public:
@@ -25,7 +27,8 @@ struct TJobOptions {
 };
 
 struct TCliArguments {
-  QString Command;  // print, render, barcode, info, version, help
+  QString Command;  // print, render, barcode, info, calibration, version, help
+  QString Action;   // calibration: page, set, show
   QString LabelFile;
   QString Output;
   QString PngDir;
@@ -38,6 +41,10 @@ struct TCliArguments {
   std::optional<double> Module;  // millimetres
   bool Checksum = false;
   bool NoText = false;
+  // print and calibration page: --calibration; calibration set: --offset and --scale.
+  std::optional<TMVCalibration> Calibration;
+  bool Outlines = false;  // calibration page: the label outlines alone
+  bool Check = false;     // calibration page: with the printer's stored calibration
   TJobOptions Job;
 };
 

@@ -42,6 +42,8 @@ class TCliSession {
   void PrepareJob(TMVPrintJob& job);
 
   TMVCustomLab& Lab() { return FLab; }
+  // Those kept in "program.ini" per printer name.
+  const TMVCalibrations& Calibrations() const { return FSession.Environment().Options().Calibrations; }
   // Every file the label's job reads: the label, the catalogue, the
   // options, the sheet list, the language file and the label's pictures.
   QStringList Inputs() const;

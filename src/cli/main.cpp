@@ -40,6 +40,7 @@ int Run(const TCliArguments& args) {
   if (args.Command == QLatin1String("print")) return RunPrint(args);
   if (args.Command == QLatin1String("render")) return RunRender(args);
   if (args.Command == QLatin1String("barcode")) return RunBarcode(args);
+  if (args.Command == QLatin1String("calibration")) return RunCalibration(args);
   return RunInfo(args);
 }
 }  // namespace
