@@ -42,6 +42,7 @@ constexpr std::array kOptions = {
     TOption{"--last", true, kJob},
     TOption{"--labels", true, kJob},
     TOption{"--repetition", true, kJob},
+    TOption{"--quantity-field", true, kJob},
     // A rendered page is one image: copies have nowhere to go.
     TOption{"--copies", true, cmPrint},
 };
@@ -146,6 +147,7 @@ TJobOptions JobOptions(const TOptionValues& v) {
   job.Last = v.Int("--last", 0);
   job.Labels = v.Int("--labels", 1);
   job.Repetition = v.Int("--repetition", 1);
+  if (v.Has("--quantity-field")) job.QuantityField = v.Text("--quantity-field");
   job.Copies = v.Int("--copies", 1, 9999).value_or(1);
   if (job.First && job.Last && *job.Last != 0 && *job.Last < *job.First)
     throw TUsageError(QStringLiteral("--last must not be below --first"));
@@ -167,7 +169,7 @@ QString UsageText() {
       "       marvik-cli calibration show [NAME]\n"
       "       marvik-cli --version | --help\n"
       "job options: --data-root DIR  --filter NAME  --answer ID=TEXT (repeatable)  --first-row R  --first-col C\n"
-      "             --first N  --last N  --labels N  --repetition N\n"
+      "             --first N  --last N  --labels N  --repetition N  --quantity-field NAME (\"\" for none)\n"
       "-o - writes the PDF or PNG to standard output. A calibration is an offset in millimetres and a scale in\n"
       "percent; print --printer NAME applies the one kept for that printer.\n");
 }

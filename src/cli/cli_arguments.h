@@ -23,6 +23,7 @@ struct TJobOptions {
   QString Filter;
   QList<QPair<QString, QString>> Answers;  // question ID, answer
   std::optional<int> FirstRow, FirstCol, First, Last, Labels, Repetition;
+  std::optional<QString> QuantityField;  // empty: none, whatever the label says
   int Copies = 1;
 };
 

@@ -270,6 +270,38 @@ TEST_F(Cli, DataLabelsWalkTheRecordsOfTheDataRootAndItsNamedFilter) {
   EXPECT_EQ(Run({"render", Path("label.eti"), "-o", Path("p.png"), "--filter", "X"}).Exit, 1);
 }
 
+TEST_F(Cli, AQuantityFieldFromTheLabelOrTheCommandLineSetsTheLabelsOfEachRecord) {
+  const QString root = SampleRoot(QStringLiteral("qty"));
+  TMVCustomLab lab;
+  lab.ExtractData = true;
+  lab.DataAccessType = TMVDataAccessType::daDataSet;
+  lab.DatasetName = QStringLiteral("PRODUCTS");
+  lab.PrintInfo().SetQuantityField(QStringLiteral("STOCK"));
+  lab.SaveLabel(Path("stock.eti"));
+  const QStringList render{"render", Path("stock.eti"), "--data-root", root, "-o", Path("q.png"), "--dpi", "20"};
+  struct TCase {
+    int Line;
+    QStringList More;
+    int Exit;
+    QByteArray Err;
+  };
+  // STOCK: 25 loaves (product 3), no sea salt (product 8); 21 labels a sheet.
+  const TCase cases[] = {
+      {__LINE__, {"--first", "3", "--last", "3", "--page", "2"}, 0, ""},
+      {__LINE__, {"--first", "3", "--last", "3", "--page", "3"}, 1, "The job has no page 3 (it has 2)\n"},
+      {__LINE__, {"--first", "3", "--last", "3", "--page", "2", "--quantity-field", ""}, 1, "The job has no page 2"},
+      {__LINE__, {"--first", "8", "--last", "8"}, 1, "No labels to print: every record's quantity is 0\n"},
+      {__LINE__, {"--first", "8", "--last", "8", "--quantity-field", "ORGANIC"}, 1, "No labels to print"},
+      {__LINE__, {"--first", "1", "--last", "1", "--quantity-field", "ORGANIC"}, 0, ""},
+      {__LINE__, {"--quantity-field", "NOPE"}, 1, "INVALID FIELD NAME :NOPE\n"},
+  };
+  for (const TCase& c : cases) {
+    const TCliResult r = Run(render + c.More);
+    EXPECT_EQ(r.Exit, c.Exit) << "line " << c.Line << ": " << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.startsWith(c.Err)) << "line " << c.Line << ": " << r.Err.toStdString();
+  }
+}
+
 TEST_F(Cli, AnAnswerReachesTheQuestionTextItNames) {
   TMVCustomLab lab;
   TMVElement* ask = lab.CreateElement(TMVEle::deAskText);
