@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -9,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/data_commands.h"
 #include "app/design_commands.h"
 #include "app/dialog_front_end.h"
 #include "app/edit_commands.h"
@@ -82,6 +84,9 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   QMenu* alignMenu = editMenu->addMenu(languages.Text(TMVLangText::MVTmnalignse));
   QMenu* sizeMenu = editMenu->addMenu(languages.Text(TMVLangText::MvSizeObjects));
   FEditCommands = new TEditCommands(context, editMenu, alignMenu, sizeMenu);
+  new TDataCommands(
+      context, menuBar()->addMenu(languages.Text(TMVLangText::MVTcfdata)),
+      [this](const QString& name) { FStatus->SetFilterName(name); }, FStatus->Panel(5));
   QToolBar* ribbon = addToolBar(languages.Text(TMVLangText::MVAInsert));
   ribbon->setObjectName(QStringLiteral("Ribbon"));
   ribbon->setMovable(false);

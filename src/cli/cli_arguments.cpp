@@ -6,57 +6,83 @@
 #include <limits>
 
 namespace {
-enum TCommand : unsigned { cmPrint = 1, cmRender = 2, cmBarcode = 4, cmInfo = 8, cmCalibration = 16 };
+enum TCommand : unsigned {
+  cmPrint = 1,
+  cmRender = 2,
+  cmBarcode = 4,
+  cmInfo = 8,
+  cmImportCsv = 16,
+  cmExportCsv = 32,
+  cmCalibration = 64
+};
 constexpr unsigned kJob = cmPrint | cmRender;
+constexpr unsigned kCsv = cmImportCsv | cmExportCsv;
 
 struct TOption {
   const char* Name;
-  bool HasValue;
+  const char* Value;  // what --help calls its value; nullptr for a switch
   unsigned Commands;
+  const char* Help;
 };
 
-// Which command takes which option.
+// Which command takes which option; --help lists them from here.
 constexpr std::array kOptions = {
-    TOption{"-o", true, cmPrint | cmRender | cmBarcode | cmCalibration},
-    TOption{"--png-dir", true, cmPrint | cmCalibration},
-    TOption{"--printer", true, cmPrint | cmCalibration},
-    TOption{"--dpi", true, cmPrint | cmRender | cmBarcode | cmCalibration},
-    TOption{"--page", true, cmRender},
-    TOption{"--label", false, cmRender},
-    TOption{"--type", true, cmBarcode},
-    TOption{"--text", true, cmBarcode},
-    TOption{"--module", true, cmBarcode},
-    TOption{"--checksum", false, cmBarcode},
-    TOption{"--no-text", false, cmBarcode},
-    TOption{"--data-root", true, kJob | cmInfo | cmCalibration},
-    TOption{"--calibration", true, cmPrint | cmCalibration},
-    TOption{"--offset", true, cmCalibration},
-    TOption{"--scale", true, cmCalibration},
-    TOption{"--outlines", false, cmCalibration},
-    TOption{"--check", false, cmCalibration},
-    TOption{"--filter", true, kJob},
-    TOption{"--answer", true, kJob},
-    TOption{"--first-row", true, kJob},
-    TOption{"--first-col", true, kJob},
-    TOption{"--first", true, kJob},
-    TOption{"--last", true, kJob},
-    TOption{"--labels", true, kJob},
-    TOption{"--repetition", true, kJob},
-    TOption{"--quantity-field", true, kJob},
+    TOption{"-o", "FILE", cmPrint | cmRender | cmBarcode | cmExportCsv | cmCalibration,
+            "The PDF (print, calibration), PNG (render, barcode) or CSV (export-csv) to write; - for standard output."},
+    TOption{"--png-dir", "DIR", cmPrint | cmCalibration,
+            "Write one PNG per page: DIR/page-0001.png, DIR/page-0002.png, ..."},
+    TOption{"--printer", "NAME", cmPrint | cmCalibration, "Print on this CUPS queue (lpstat -p lists them)."},
+    TOption{"--dpi", "N", cmPrint | cmRender | cmBarcode | cmCalibration,
+            "Resolution of PNG images, 1 to 1200 (default 300)."},
+    TOption{"--page", "N", cmRender, "The page of the job to draw (default 1)."},
+    TOption{"--label", nullptr, cmRender, "Draw only the first label of the page."},
+    TOption{"--type", "NAME", cmBarcode, "The symbology (see barcode types below)."},
+    TOption{"--text", "TEXT", cmBarcode, "The text to encode."},
+    TOption{"--module", "MM", cmBarcode, "Module (narrow bar) width in millimetres, above 0 and up to 100."},
+    TOption{"--checksum", nullptr, cmBarcode, "Add the check digit of a linear symbology."},
+    TOption{"--no-text", nullptr, cmBarcode, "Leave out the human-readable text under a linear symbol."},
+    TOption{"--data-root", "DIR", kJob | cmInfo | kCsv | cmCalibration, "The data folder to use instead of the user's."},
+    TOption{"--calibration", "X,Y[,SX,SY]", cmPrint | cmCalibration,
+            "Correct the pages by this offset (mm) and scale (%), whatever the output."},
+    TOption{"--offset", "X,Y", cmCalibration, "calibration set: how far to move the printer's pages, in mm."},
+    TOption{"--scale", "SX,SY", cmCalibration, "calibration set: how much to scale them, 90 to 110 % (default 100)."},
+    TOption{"--outlines", nullptr, cmCalibration, "calibration page: only the outlines of the sheet's labels."},
+    TOption{"--check", nullptr, cmCalibration, "calibration page: with the calibration kept for --printer."},
+    TOption{"--filter", "NAME", kJob | cmExportCsv, "A saved filter of the label's table (or of the exported table)."},
+    TOption{"--table", "NAME", kCsv, "The table to import into or export from."},
+    TOption{"--append", nullptr, cmImportCsv, "Append to the existing table instead of creating it."},
+    TOption{"--answer", "ID=TEXT", kJob, "The answer to the question text with this ID; repeatable."},
+    TOption{"--first-row", "R", kJob, "The row of the first sheet where printing starts (from 1)."},
+    TOption{"--first-col", "C", kJob, "The column of the first sheet where printing starts (from 1)."},
+    TOption{"--first", "N", kJob, "The first record to print (from 1)."},
+    TOption{"--last", "N", kJob, "The last record to print; 0 for the last of the table."},
+    TOption{"--labels", "N", kJob, "How many labels a label without data prints."},
+    TOption{"--repetition", "N", kJob, "How many labels each record or counter value fills."},
+    TOption{"--quantity-field", "NAME", kJob,
+            "A numeric field giving each record's number of labels (times --repetition); \"\" for none."},
     // A rendered page is one image: copies have nowhere to go.
-    TOption{"--copies", true, cmPrint},
+    TOption{"--copies", "N", cmPrint, "Copies of each page for PNG pages and printers, 1 to 9999."},
 };
+
+// Lines of --help stay within a terminal's width.
+constexpr qsizetype kHelpWidth = 78;
 
 // Highest resolution of an image: an A4 page at 1200 dpi already takes over
 // half a gigabyte.
 constexpr int kMaxDpi = 1200;
 
+struct TCommandName {
+  TCommand Bit;
+  const char* Name;
+};
+constexpr std::array kCommands = {TCommandName{cmPrint, "print"}, TCommandName{cmRender, "render"},
+                                  TCommandName{cmBarcode, "barcode"}, TCommandName{cmInfo, "info"},
+                                  TCommandName{cmImportCsv, "import-csv"}, TCommandName{cmExportCsv, "export-csv"},
+                                  TCommandName{cmCalibration, "calibration"}};
+
 unsigned CommandBit(const QString& command) {
-  if (command == QLatin1String("print")) return cmPrint;
-  if (command == QLatin1String("render")) return cmRender;
-  if (command == QLatin1String("barcode")) return cmBarcode;
-  if (command == QLatin1String("info")) return cmInfo;
-  if (command == QLatin1String("calibration")) return cmCalibration;
+  for (const TCommandName& c : kCommands)
+    if (command == QLatin1String(c.Name)) return c.Bit;
   return 0;
 }
 
@@ -163,15 +189,63 @@ QString UsageText() {
       "       marvik-cli barcode --type NAME --text TEXT -o OUT.png [--dpi N] [--module MM] [--checksum] "
       "[--no-text]\n"
       "       marvik-cli info LABEL.eti [--data-root DIR]\n"
+      "       marvik-cli import-csv FILE.csv --table NAME [--append] [--data-root DIR]\n"
+      "       marvik-cli export-csv --table NAME [--filter NAME] -o FILE.csv [--data-root DIR]\n"
       "       marvik-cli calibration page [LABEL.eti] (-o OUT.pdf | --png-dir DIR [--dpi N] | --printer NAME [--check])\n"
       "                        [--outlines] [--calibration X,Y[,SX,SY]]\n"
       "       marvik-cli calibration set NAME --offset X,Y [--scale SX,SY]\n"
       "       marvik-cli calibration show [NAME]\n"
       "       marvik-cli --version | --help\n"
       "job options: --data-root DIR  --filter NAME  --answer ID=TEXT (repeatable)  --first-row R  --first-col C\n"
-      "             --first N  --last N  --labels N  --repetition N  --quantity-field NAME (\"\" for none)\n"
+      "             --first N  --last N  --labels N  --repetition N  --quantity-field NAME\n"
       "-o - writes the PDF or PNG to standard output. A calibration is an offset in millimetres and a scale in\n"
       "percent; print --printer NAME applies the one kept for that printer.\n");
+}
+
+QString HelpText() {
+  QString text = QStringLiteral("marvik-cli prints and renders MARVIK labels (.eti files) without a display.\n\n");
+  text += UsageText();
+  text += QStringLiteral(
+      "\ncommands:\n"
+      "  print LABEL.eti   Print every page of the label's job to a PDF, to PNG pages\n"
+      "                    or to a printer.\n"
+      "  render LABEL.eti  Draw one page of the job, as the print preview shows it,\n"
+      "                    to a PNG image.\n"
+      "  barcode           Draw one barcode symbol to a PNG image.\n"
+      "  info LABEL.eti    Write the label as JSON: its settings (lengths in 1/100 mm),\n"
+      "                    data source, counters and every element with its properties.\n"
+      "  calibration       page: the page to measure a printer with (two crosses, rulers\n"
+      "                    and the sheet's labels); set: keep a printer's offset and\n"
+      "                    scale in program.ini; show: list those kept.\n"
+      "  --version         Show the program's name and version.\n"
+      "  --help, -h        Show this help.\n"
+      "\noptions:\n");
+  for (const TOption& option : kOptions) {
+    QStringList commands;
+    for (const TCommandName& c : kCommands)
+      if (option.Commands & c.Bit) commands << QLatin1String(c.Name);
+    text +=
+        QStringLiteral("  %1%2  (%3)\n      %4\n")
+            .arg(QLatin1String(option.Name), option.Value ? QLatin1Char(' ') + QLatin1String(option.Value) : QString(),
+                 commands.join(QStringLiteral(", ")), QLatin1String(option.Help));
+  }
+  text += QStringLiteral("\nbarcode types (--type):\n");
+  QString line;
+  for (const QString& name : BarcodeTypeNames()) {
+    if (line.size() + 1 + name.size() > kHelpWidth) {
+      text += line + QLatin1Char('\n');
+      line.clear();
+    }
+    line += (line.isEmpty() ? QStringLiteral("  ") : QStringLiteral(" ")) + name;
+  }
+  text += line + QLatin1Char('\n');
+  text += QStringLiteral(
+      "\ndata folder (labels, images, the database, program.ini): --data-root when given,\n"
+      "else $MARVIK_PATHDATA, else the PathData key of ~/.config/marvik/marvik.conf,\n"
+      "else ~/.local/share/marvik/.\n"
+      "\nexit status: 0 done; 1 the label, its data or the output failed (the message on\n"
+      "stderr); 2 the command line was wrong (with the usage).\n");
+  return text;
 }
 
 TCliArguments ParseArguments(const QStringList& args) {
@@ -199,7 +273,7 @@ TCliArguments ParseArguments(const QStringList& args) {
         std::find_if(kOptions.begin(), kOptions.end(), [&](const TOption& o) { return arg == QLatin1String(o.Name); });
     if (option == kOptions.end() || !(option->Commands & command))
       throw TUsageError(QStringLiteral("%1 does not take %2").arg(a.Command, arg));
-    if (!option->HasValue) {
+    if (!option->Value) {
       v.Add(arg, QString());
     } else if (i + 1 < args.size()) {
       v.Add(arg, args[++i]);
@@ -209,7 +283,7 @@ TCliArguments ParseArguments(const QStringList& args) {
   }
 
   // A path that is empty names nothing: never a default in its place.
-  for (const char* path : {"-o", "--png-dir", "--printer", "--data-root"})
+  for (const char* path : {"-o", "--png-dir", "--printer", "--data-root", "--table"})
     if (v.Has(path) && v.Text(path).isEmpty())
       throw TUsageError(QStringLiteral("%1 needs a name").arg(QLatin1String(path)));
 
@@ -217,11 +291,17 @@ TCliArguments ParseArguments(const QStringList& args) {
     CalibrationArguments(a, v, positional);
     return a;
   }
-  const qsizetype files = command == cmBarcode ? 0 : 1;
+  const qsizetype files = command == cmBarcode || command == cmExportCsv ? 0 : 1;
   if (positional.size() != files)
-    throw TUsageError(files ? QStringLiteral("%1 needs one label file").arg(a.Command)
-                            : QStringLiteral("barcode takes no label file"));
-  if (files) a.LabelFile = positional.front();
+    throw TUsageError(files ? QStringLiteral("%1 needs one %2 file")
+                                  .arg(a.Command, QLatin1String(command == cmImportCsv ? "CSV" : "label"))
+                            : QStringLiteral("%1 takes no file").arg(a.Command));
+  if (command == cmImportCsv)
+    a.CsvFile = positional.front();
+  else if (files)
+    a.LabelFile = positional.front();
+  a.Table = v.Text("--table");
+  a.Append = v.Has("--append");
   a.Output = v.Text("-o");
   a.PngDir = v.Text("--png-dir");
   a.PrinterName = v.Text("--printer");
@@ -252,6 +332,12 @@ TCliArguments ParseArguments(const QStringList& args) {
     }
     case cmRender:
       if (a.Output.isEmpty()) throw TUsageError(QStringLiteral("render needs -o OUT.png"));
+      break;
+    case cmImportCsv:
+    case cmExportCsv:
+      if (a.Table.isEmpty()) throw TUsageError(QStringLiteral("%1 needs --table").arg(a.Command));
+      if (command == cmExportCsv && a.Output.isEmpty())
+        throw TUsageError(QStringLiteral("export-csv needs -o FILE.csv"));
       break;
     case cmBarcode:
       if (a.BarType.isEmpty() || !v.Has("--text") || a.Output.isEmpty())

@@ -28,9 +28,12 @@ struct TJobOptions {
 };
 
 struct TCliArguments {
-  QString Command;  // print, render, barcode, info, calibration, version, help
+  QString Command;  // print, render, barcode, info, calibration, import-csv, export-csv, version, help
   QString Action;   // calibration: page, set, show
   QString LabelFile;
+  QString CsvFile;  // import-csv
+  QString Table;    // import-csv and export-csv
+  bool Append = false;
   QString Output;
   QString PngDir;
   QString PrinterName;
@@ -51,5 +54,10 @@ struct TCliArguments {
 
 // Parses the arguments after the program name; raises TUsageError.
 TCliArguments ParseArguments(const QStringList& args);
-// The usage text.
+// The usage text, shown with a wrong command line.
 QString UsageText();
+// What --help shows: the usage, every command and option, the barcode types,
+// the data folder and the exit codes.
+QString HelpText();
+// The names --type takes: the linear symbologies, then the 2D codes.
+QStringList BarcodeTypeNames();

@@ -20,6 +20,8 @@ int RunPrint(const TCliArguments& args);
 int RunRender(const TCliArguments& args);
 int RunInfo(const TCliArguments& args);
 int RunBarcode(const TCliArguments& args);
+int RunImportCsv(const TCliArguments& args);
+int RunExportCsv(const TCliArguments& args);
 int RunCalibration(const TCliArguments& args);
 
 class TMVPrinter;

@@ -44,6 +44,8 @@ class TCliSession {
   TMVCustomLab& Lab() { return FLab; }
   // Those kept in "program.ini" per printer name.
   const TMVCalibrations& Calibrations() const { return FSession.Environment().Options().Calibrations; }
+  // The catalogue; raises std::runtime_error when the data folder has none.
+  TDM& Data();
   // Every file the label's job reads: the label, the catalogue, the
   // options, the sheet list, the language file and the label's pictures.
   QStringList Inputs() const;

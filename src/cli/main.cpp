@@ -34,13 +34,15 @@ int Run(const TCliArguments& args) {
     return 0;
   }
   if (args.Command == QLatin1String("help")) {
-    std::printf("%s", qPrintable(UsageText()));
+    std::printf("%s", qPrintable(HelpText()));
     return 0;
   }
   if (args.Command == QLatin1String("print")) return RunPrint(args);
   if (args.Command == QLatin1String("render")) return RunRender(args);
   if (args.Command == QLatin1String("barcode")) return RunBarcode(args);
   if (args.Command == QLatin1String("calibration")) return RunCalibration(args);
+  if (args.Command == QLatin1String("import-csv")) return RunImportCsv(args);
+  if (args.Command == QLatin1String("export-csv")) return RunExportCsv(args);
   return RunInfo(args);
 }
 }  // namespace

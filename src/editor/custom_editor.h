@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFrame>
+#include <QImage>
 #include <QPointer>
 #include <functional>
 #include <vector>
@@ -16,7 +17,6 @@
 #include "editor/marker_images.h"
 #include "editor/rulers.h"
 #include "model/editor_link.h"
-#include "surface/picture.h"
 
 class QPainter;
 class QScrollArea;
@@ -265,6 +265,8 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   void InsertAtPoint(TPoint p);
   void InsertBand(TPoint org, TPoint end);
   void InsertElement(TMVElement* e);
+  // Pasted copies of members join the pasted copy of their layout.
+  void JoinPastedLayouts(const std::vector<TMVElement*>& pasted, const std::vector<int>& records);
   // Line tools.
   TMVElement* LineReference() const;
   void LineToolClick(TPoint pt);
@@ -315,7 +317,8 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   // elements already composed with their data markers.
   QImage FBackImage;
   QImage FEleImage;
-  TMVPicture EMFSel;
+  QImage FSelImage;
+  bool FSelBlank = true;  // the selection layer holds nothing
   QImage FUnderSelection;
   bool FPaintBack = true;
   bool FPaintEle = true;
@@ -338,6 +341,15 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
 
   QByteArray TempStream;
   bool FCutEle = false;
+  // Per clipboard record: whether it was a layout's member, the record of
+  // that layout when it was copied too (-1 for none), and its cell there.
+  struct TMVCopiedCell {
+    bool Member = false;
+    int Layout = -1;
+    uint16_t Row = 0;
+    uint16_t Col = 0;
+  };
+  std::vector<TMVCopiedCell> FCopiedCells;
 };
 
 class TMVEditor : public TMVCustomEditor {

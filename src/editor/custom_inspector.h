@@ -128,6 +128,8 @@ class TMVCustomInspector : public TMVBaseInspector {
   void ShowEditValue();
   void UpdateScrollBar();
   int RowAt(int y) const;
+  // The cursor and hint of the row under the mouse.
+  void ShowHoverHints(QPoint p);
   int VisibleRows() const;
   void ScrollIntoView();
   void RereadValues();

@@ -1,9 +1,8 @@
 // The editor's three layers and the composition of a frame. Each layer is
-// rebuilt only when its flag is set. The background and the elements are
-// kept as images (a recording of 300 elements costs more to replay than to
-// draw) and composed below the selection, which is a recorded picture
-// replayed on every frame: a frame that only changes the selection draws
-// nothing else.
+// rebuilt only when its flag is set. All three are kept as images: a
+// recording of many elements costs more to replay on every frame than to
+// draw once, and a frame that only changes the selection draws nothing but
+// the selected elements.
 
 #include <QPainter>
 #include <cstring>
@@ -15,6 +14,17 @@
 #include "model/custom_layout.h"
 #include "model/element.h"
 #include "surface/painter_surface.h"
+
+namespace {
+// Bitmaps of the canvas size are reused from frame to frame: a fresh one
+// would cost as much in page faults as the copy itself.
+void CopyPixels(const QImage& from, QImage& to) {
+  if (to.size() == from.size() && to.format() == from.format() && to.bytesPerLine() == from.bytesPerLine())
+    std::memcpy(to.bits(), from.constBits(), static_cast<size_t>(from.sizeInBytes()));
+  else
+    to = from.copy();
+}
+}  // namespace
 
 void TMVCustomEditor::MarkLayers(bool elements, bool selection) {
   FPaintEle = FPaintEle || elements;
@@ -75,13 +85,9 @@ void TMVCustomEditor::ComposeFrame() {
   }
   RebuildLayers();
   if (FUnderSelection.isNull() || screen.isNull()) return;  // no memory for the canvas
-  // The bitmap is reused from frame to frame; only its pixels are copied.
-  if (screen.size() == FUnderSelection.size() && screen.format() == FUnderSelection.format())
-    std::memcpy(screen.bits(), FUnderSelection.constBits(), static_cast<size_t>(FUnderSelection.sizeInBytes()));
-  else
-    screen = FUnderSelection.copy();
+  CopyPixels(FUnderSelection, screen);
   QPainter p(&screen);
-  EMFSel.Play(p);
+  if (!FSelBlank) p.drawImage(0, 0, FSelImage);
   for (const TMvSim& m : FSymbolSelArray) p.drawImage(m.Pos.x, m.Pos.y, MarkerImage(TMVMarker::mkData));
   const bool several = GetSelectedCount() > 1;
   for (const TMvSel& h : FLab->SelectArray) {
@@ -129,7 +135,7 @@ void TMVCustomEditor::RebuildLayers() {
     ShowSelectionOnRulers();
   }
   if (!under) return;
-  FUnderSelection = FBackImage.copy();
+  CopyPixels(FBackImage, FUnderSelection);
   QPainter p(&FUnderSelection);
   p.drawImage(0, 0, FEleImage);
   for (const TMvSim& m : FSymbolArray) p.drawImage(m.Pos.x, m.Pos.y, MarkerImage(TMVMarker::mkData));
@@ -166,22 +172,28 @@ void TMVCustomEditor::RecordSelection() {
   FLab->RefArray.clear();
   FSymbolSelArray.clear();
   FBackLab->R = {};
+  ++FRecordings.Selection;
+  const TMVBackSurf& back = FLab->BackSurf();
+  const bool guides = back.ShowAlign() && FDrawAlign;
+  // An empty layer is neither cleared nor composed, which a band over an
+  // empty selection would otherwise pay for on every frame.
+  FSelBlank = ElementsSelected.empty() && !guides;
+  if (FSelBlank) return;
   const TSize label{FLab->Measure().WidthRaw(), FLab->Measure().HeightRaw()};
-  EMFSel = TMVPicture(FCanvas.cx, FCanvas.cy);
-  const auto surface = EMFSel.Record();
-  surface->SetMapping({0, 0}, label, {0, 0}, FCanvas);
+  const QSize canvas(FCanvas.cx, FCanvas.cy);
+  if (FSelImage.size() != canvas) FSelImage = QImage(canvas, QImage::Format_ARGB32_Premultiplied);
+  FSelImage.fill(Qt::transparent);
+  TMVPainterSurface surface(&FSelImage);
+  surface.SetMapping({0, 0}, label, {0, 0}, FCanvas);
   for (auto it = ElementsSelected.rbegin(); it != ElementsSelected.rend(); ++it) {
     TMVElement* e = *it;
     // A selected row or column of a layout shows its whole layout.
     if (e->ElementType() == TMVEle::deColRowLay) e = FLab->FindLayout(e->IDLayout);
     if (!e) continue;
-    surface->Save();
-    e->Draw(*surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
-    surface->Restore();
+    const TMVSavedState saved(surface);
+    e->Draw(surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
   }
-  const TMVBackSurf& back = FLab->BackSurf();
-  if (back.ShowAlign() && FDrawAlign) back.DrawGuides(*surface);
-  ++FRecordings.Selection;
+  if (guides) back.DrawGuides(surface);
 }
 
 void TMVCustomEditor::ChooseDragMode() {

@@ -1,16 +1,20 @@
 // The line tools on the canvas: the first click chooses the reference (a
-// line, or for extend and trim also a rectangle), each further click on a
-// line adjusts it against the reference as one undo step.
+// line, or for extend and trim also a rectangle or a layout's box), each
+// further click on a line adjusts it against the reference as one undo step.
 
 #include "editor/back_lab.h"
 #include "editor/custom_editor.h"
 #include "editor/line_tools.h"
+#include "elements/layout/layout.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
 
 namespace {
 bool IsLine(const TMVElement* e) { return e && e->ElementType() == TMVEle::deLine; }
-bool IsRect(const TMVElement* e) { return e && e->ElementType() == TMVEle::deRect; }
+TMVLayout* AsLayout(TMVElement* e) {
+  return e && e->ElementType() == TMVEle::deLayout ? dynamic_cast<TMVLayout*>(e) : nullptr;
+}
+bool IsRect(TMVElement* e) { return e && (e->ElementType() == TMVEle::deRect || AsLayout(e)); }
 
 void Place(TMVElement& e, const TMVPoints& p) {
   e.SetP1Raw(p.P1);
@@ -39,7 +43,12 @@ void TMVCustomEditor::LineToolClick(TPoint pt) {
       kind = FDrawTool == TMVDrawTool::dwExtendLine ? TMVSelType::stRefExtLine
              : FDrawTool == TMVDrawTool::dwTrimLine ? TMVSelType::stRefTrimLine
                                                     : TMVSelType::stRefJoinLine;
-    hit->SetSelType(kind);
+    // A layout shows itself as a reference by its dotted outline; its
+    // selection type keeps it resizable.
+    if (TMVLayout* layout = AsLayout(hit))
+      layout->SetIsRefRect(true);
+    else
+      hit->SetSelType(kind);
     FAction = TMVAction::acSelLineToAdjust;
     SetSelect(hit);
     return;
@@ -75,6 +84,7 @@ void TMVCustomEditor::LineToolClick(TPoint pt) {
 void TMVCustomEditor::ClearLineReferences() {
   if (TMVElement* ref = LineReference()) {
     ref->SetSelType(FRefSelType);
+    if (TMVLayout* layout = AsLayout(ref)) layout->SetIsRefRect(false);
     DeleteFromSelection(ref);
   }
   FRefSerial = 0;

@@ -12,6 +12,7 @@
 #include "elements/line.h"
 #include "model/custom_lab.h"
 #include "model/custom_layout.h"
+#include "model/data_element.h"
 #include "model/element.h"
 
 namespace {
@@ -432,4 +433,10 @@ void TMVCustomEditor::ShowHoverCursor(TPoint pt) {
     shape = Qt::PointingHandCursor;
   }
   if (FBackLab->cursor().shape() != shape) FBackLab->setCursor(shape);
+  // Without a selection the hint names the field of the data element under the mouse.
+  QString hint;
+  if (c.DragMod == TMVDrag::drgNone)
+    if (const auto* data = dynamic_cast<const TMVData*>(ElementAtPixel(pt)); data && data->Data())
+      hint = data->FieldName();
+  if (FBackLab->toolTip() != hint) FBackLab->setToolTip(hint);
 }

@@ -12,6 +12,15 @@
 namespace {
 // The colour of the field being edited.
 constexpr TColor kFocusColor = 16771515;
+
+double RoundToSignificant(double v, int digits) {
+  if (v == 0 || !std::isfinite(v)) return v;
+  const int shift = digits - 1 - static_cast<int>(std::floor(std::log10(std::abs(v))));
+  // Scaling down multiplies back by a whole power of ten, which stays exact.
+  const double f = std::pow(10.0, std::abs(shift));
+  if (!std::isfinite(f)) return v;
+  return shift >= 0 ? std::round(v * f) / f : std::round(v / f) * f;
+}
 }  // namespace
 
 TMvSpinEditFloat::TMvSpinEditFloat(QWidget* parent) : QAbstractSpinBox(parent) {
@@ -24,6 +33,11 @@ void TMvSpinEditFloat::SetDigits(int value) {
   FDigits = std::clamp(value, 0, 12);
   if (FDigits == 0 && FIncrement < 1) FIncrement = 1;
   ShowValue(FDigits > 0 ? Clamp(Value()) : AsInteger());
+}
+
+void TMvSpinEditFloat::SetPrecision(int value) {
+  FPrecision = std::clamp(value, 1, 18);
+  if (FDigits > 0) ShowValue(Clamp(Value()));
 }
 
 QString TMvSpinEditFloat::CleanText(bool& negative) const {
@@ -71,7 +85,7 @@ void TMvSpinEditFloat::ShowValue(double value) {
     const double v = std::round(Clamp(value));
     lineEdit()->setText(QString::number(static_cast<qint64>(std::clamp(v, -2147483648.0, 2147483647.0))));
   } else {
-    lineEdit()->setText(QLocale().toString(Clamp(value), 'f', FDigits));
+    lineEdit()->setText(QLocale().toString(RoundToSignificant(Clamp(value), FPrecision), 'f', FDigits));
   }
 }
 

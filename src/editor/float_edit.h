@@ -23,6 +23,9 @@ class TMvSpinEditFloat : public QAbstractSpinBox {
   // 0 ... 12 decimals; 0 is the integer mode.
   int Digits() const { return FDigits; }
   void SetDigits(int value);
+  // Significant digits the shown value is rounded to, 1 ... 18.
+  int Precision() const { return FPrecision; }
+  void SetPrecision(int value);
   // Typing allowed; otherwise only the button and the arrow keys change the value.
   bool EditorEnabled() const { return FEditorEnabled; }
   void SetEditorEnabled(bool value) { FEditorEnabled = value; }
@@ -64,5 +67,6 @@ class TMvSpinEditFloat : public QAbstractSpinBox {
   double FMinValue = 0;
   double FMaxValue = 0;
   int FDigits = 2;
+  int FPrecision = 9;
   bool FEditorEnabled = true;
 };

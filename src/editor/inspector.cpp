@@ -2,10 +2,13 @@
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QStyleOptionButton>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "editor/custom_editor.h"
+#include "editor/inspector_pictures.h"
+#include "elements/symbol/symbol.h"
 #include "model/custom_lab.h"
 #include "platform/ini_file.h"
 
@@ -171,6 +174,34 @@ void TMVInspector::SetValuesColor(TColor value) {
   viewport()->update();
 }
 
+const TMVSymbol* TMVInspector::PrimarySymbol() const {
+  return FEditor && FEditor->GetSelectedCount() > 0 ? dynamic_cast<const TMVSymbol*>(FEditor->GetSelect()) : nullptr;
+}
+
+std::optional<QImage> TMVInspector::ValuePicture(const TMvProp& row) const {
+  using K = TMVElementProp;
+  const auto ordinal = static_cast<int>(row.Valor.toLongLong());
+  switch (row.Kind) {
+    case K::epBoolean:
+      return CheckPicture(row.Valor.toBool());
+    case K::epAlignText:
+      return TextPosPicture(static_cast<TTextAlign>(std::clamp(ordinal, 0, 8)));
+    case K::epAlignEle:
+      return ElementPosPicture(static_cast<TMVEleAlign>(std::clamp(ordinal, 0, 14)));
+    case K::epAlignPara:
+      return ParaAlignPicture(static_cast<TTextFormat>(std::clamp(ordinal, 0, 3)));
+    case K::epTable:
+    case K::epDataPoly:
+      return TablePicture();
+    case K::epChar:
+      if (const TMVSymbol* symbol = PrimarySymbol(); symbol && symbol->Number() > 0)
+        return SymbolPicture(symbol->Number());
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
 QString TMVInspector::ValueText(const TMvProp& row) const {
   using K = TMVElementProp;
   const QLocale locale;
@@ -182,18 +213,11 @@ QString TMVInspector::ValueText(const TMvProp& row) const {
     case K::epRatio:
     case K::epFactor:
       return locale.toString(row.Valor.toDouble(), 'f', 2);
-    case K::epEnum:
-    case K::epAlignText:
-    case K::epAlignEle:
-    case K::epAlignPara: {
+    case K::epEnum: {
       const qint64 ordinal = row.Valor.toLongLong();
       const QStringList& ids = row.TypeInfo->EnumIds;
       return ordinal >= 0 && ordinal < ids.size() ? ids[ordinal] : QString();
     }
-    case K::epTable:
-    case K::epDataPoly:
-      return QStringLiteral("...");
-    case K::epBoolean:
     case K::epColor:
       return {};
     default:
@@ -215,11 +239,14 @@ void TMVInspector::paintEvent(QPaintEvent*) {
     p.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, Caption(row.Name));
     if (row.Kind == TMVElementProp::epColor) {
       p.fillRect(value.adjusted(4, 4, -4, -4), ToQColor(static_cast<TColor>(row.Valor.toLongLong())));
-    } else if (row.Kind == TMVElementProp::epBoolean) {
-      QStyleOptionButton check;
-      check.rect = QRect(value.center() - QPoint(7, 7), QSize(13, 13));
-      check.state = QStyle::State_Enabled | (row.Valor.toBool() ? QStyle::State_On : QStyle::State_Off);
-      style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, &p, this);
+    } else if (const std::optional<QImage> picture = ValuePicture(row)) {
+      // Centred: 7 pixels left of and above the middle of the cell.
+      p.drawImage((value.left() + value.right()) / 2 - 7, (value.top() + value.bottom()) / 2 - 7, *picture);
+    } else if (const TMVSymbol* symbol = PrimarySymbol(); symbol && row.Kind == TMVElementProp::epChar) {
+      p.setFont(QFont(symbol->FontName(), 11));
+      p.setPen(ToQColor(FValuesColor));
+      p.drawText(value, Qt::AlignCenter, row.Valor.toString());
+      p.setFont(font());
     } else {
       const bool text = row.Kind == TMVElementProp::epText || row.Kind == TMVElementProp::epParaText;
       p.setFont(text ? QFont(FontName(), font().pointSize()) : font());

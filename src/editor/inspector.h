@@ -3,7 +3,12 @@
 // The property inspector the main window docks: the custom inspector with
 // its caption table, captions from the language file, and painting.
 
+#include <QImage>
+#include <optional>
+
 #include "editor/custom_inspector.h"
+
+class TMVSymbol;
 
 enum class TMVLanguage : uint8_t { mvEnglish, mvSpanish, mvDutch, mvCustom };
 
@@ -31,6 +36,10 @@ class TMVInspector : public TMVCustomInspector {
 
  private:
   QString ValueText(const TMvProp& row) const;
+  // The picture a row shows instead of text, if any.
+  std::optional<QImage> ValuePicture(const TMvProp& row) const;
+  // The selected symbol whose character row is shown, if any.
+  const TMVSymbol* PrimarySymbol() const;
 
   QString FIniTranslate;
   // Captions read from the language file, by caption table row; empty

@@ -10,6 +10,7 @@
 #include "editor/custom_editor.h"
 #include "editor/custom_inspector.h"
 #include "editor/float_edit.h"
+#include "editor/position_picker.h"
 #include "elements/image/image.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
@@ -20,13 +21,9 @@ using K = TMVElementProp;
 
 bool IsTextKind(K k) { return k == K::epString || k == K::epInteger || k == K::epText; }
 bool IsFloatKind(K k) { return k == K::epFloat || k == K::epRatio || k == K::epFactor || k == K::epNumber; }
-// The position pickers choose among the identifiers as an enumeration does;
-// the paragraph alignment has its strip of pictures.
-bool IsDropDownKind(K k) {
-  return k == K::epEnum || k == K::epFontName || k == K::epFieldName || k == K::epAngle || k == K::epAlignText ||
-         k == K::epAlignEle;
-}
-bool IsEnumKind(K k) { return k == K::epEnum || k == K::epAlignText || k == K::epAlignEle; }
+// Positions have their picker and the paragraph alignment its strip of
+// pictures, instead of a list.
+bool IsDropDownKind(K k) { return k == K::epEnum || k == K::epFontName || k == K::epFieldName || k == K::epAngle; }
 bool IsDialogKind(K k) {
   return k == K::epChar || k == K::epParaText || k == K::epTable || k == K::epDataPoly || k == K::epCode ||
          k == K::epAlignPara;
@@ -148,9 +145,9 @@ QStringList TMVCustomInspector::DropDownItems(const TMvProp& row) const {
 QWidget* TMVCustomInspector::MakeDropDown(const TMvProp& row) {
   auto* box = new QComboBox(viewport());
   box->setFrame(false);
-  box->setEditable(!FDropDownSelect && !IsEnumKind(row.Kind));
+  box->setEditable(!FDropDownSelect && row.Kind != K::epEnum);
   box->addItems(DropDownItems(row));
-  if (IsEnumKind(row.Kind))
+  if (row.Kind == K::epEnum)
     box->setCurrentIndex(static_cast<int>(row.Valor.toLongLong()));
   else
     box->setCurrentIndex(box->findText(row.Valor.toString()));
@@ -171,8 +168,8 @@ void TMVCustomInspector::ShowEditValue() {
   else if (auto* number = qobject_cast<TMvSpinEditFloat*>(FEditControl))
     number->Digits() == 0 ? number->SetAsInteger(row.Valor.toInt()) : number->SetValue(row.Valor.toDouble());
   else if (auto* box = qobject_cast<QComboBox*>(FEditControl))
-    IsEnumKind(row.Kind) ? box->setCurrentIndex(static_cast<int>(row.Valor.toLongLong()))
-                         : box->setCurrentText(row.Valor.toString());
+    row.Kind == K::epEnum ? box->setCurrentIndex(static_cast<int>(row.Valor.toLongLong()))
+                          : box->setCurrentText(row.Valor.toString());
   FFilling = false;
 }
 
@@ -207,6 +204,13 @@ void TMVCustomInspector::ValueAction() {
         frontEnd ? frontEnd->ChooseFile(TMVFileChoice::fcOpen, lab->ImagesDir, TMVImage::PictureFilter(lab->OnlyBitmap))
                  : QString();
     if (!file.isEmpty()) Apply(file, false);
+  } else if (row.Kind == K::epAlignText || row.Kind == K::epAlignEle) {
+    const auto value = static_cast<int>(row.Valor.toLongLong());
+    // The picker runs its own event loop; the rows may be rebuilt meanwhile.
+    const QStringList ids = row.TypeInfo->EnumIds;
+    const std::optional<int> chosen = TFAlignEle::Choose(this, ActiveValueCell(), row.Kind == K::epAlignEle, value);
+    // Set by identifier, on every selected element that does not hold it yet.
+    if (chosen && *chosen >= 0 && *chosen < ids.size()) Apply(ids[*chosen], false);
   } else if (IsDialogKind(row.Kind)) {
     ShowElementProp(row);
   }

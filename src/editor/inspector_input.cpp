@@ -37,9 +37,30 @@ void TMVCustomInspector::mouseMoveEvent(QMouseEvent* event) {
     SetSplitPos(p.x());
     return;
   }
-  viewport()->setCursor(std::abs(p.x() - FSplit) <= 1 ? Qt::SplitHCursor : Qt::ArrowCursor);
+  ShowHoverHints(p);
   if ((event->buttons() & Qt::LeftButton) && hasFocus() && !FPropArray.empty() && RowAt(p.y()) < Count())
     SelectRow(RowAt(p.y()));
+}
+
+void TMVCustomInspector::ShowHoverHints(QPoint p) {
+  using K = TMVElementProp;
+  const int i = RowAt(p.y());
+  const TMvProp* row = i < Count() ? &Row(i) : nullptr;
+  const bool inValue = p.x() > FSplit + 2;
+  Qt::CursorShape shape = Qt::ArrowCursor;
+  if (std::abs(p.x() - FSplit) <= 1)
+    shape = Qt::SplitHCursor;
+  else if (row && inValue && row->Kind >= K::epChar)
+    shape = Qt::PointingHandCursor;  // the value opens a picker or a dialog
+  else if (row && !inValue && TextDialogEnabled(*row))
+    shape = Qt::DragMoveCursor;  // the caption opens the text dialog
+  if (viewport()->cursor().shape() != shape) viewport()->setCursor(shape);
+  // Texts that may not fit their cell show whole as the hint.
+  QString hint;
+  if (row && (row->Kind == K::epString || row->Kind == K::epFontName || row->Kind == K::epText ||
+              row->Kind == K::epFieldName || row->Kind == K::epFileImage))
+    hint = row->Valor.toString();
+  if (viewport()->toolTip() != hint) viewport()->setToolTip(hint);
 }
 
 void TMVCustomInspector::mouseReleaseEvent(QMouseEvent*) { FSplitMove = false; }

@@ -5,20 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "app/float_limits.h"
 #include "editor/custom_editor.h"
 #include "editor/float_edit.h"
+#include "editor/inspector_pictures.h"
 #include "elements/element_kinds.h"
+#include "elements/symbol/symbol.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
 #include "platform/ini_file.h"
 #include "support/scripted_front_end.h"
+#include "support/test_support.h"
 
 namespace {
 class InspectorTest : public ::testing::Test {
@@ -66,6 +74,18 @@ class InspectorTest : public ::testing::Test {
     return qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w) : w->findChild<QLineEdit*>();
   }
   void EndUndoGroup() { QMetaObject::invokeMethod(&Inspector.UndoGroupTimer(), "timeout"); }
+  // Acts on the picker the next value action opens, as soon as it shows.
+  void OnPicker(std::function<void(QDialog*)> act) {
+    auto* timer = new QTimer(&Inspector);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+      auto* picker = qobject_cast<QDialog*>(QApplication::activePopupWidget());
+      if (!picker) return;
+      timer->stop();
+      timer->deleteLater();
+      act(picker);
+    });
+    timer->start(0);
+  }
 
   TMVCustomLab Lab;
   TMVEditor Editor;
@@ -198,6 +218,142 @@ TEST_F(InspectorTest, SeveralSelectedShowTheirCommonPropertiesAndChangeTogether)
   Lab.Undo();
   EXPECT_EQ(text->Color(), 0x111111u);
   EXPECT_EQ(bar->Color(), 0x222222u);
+}
+
+TEST_F(InspectorTest, PositionsArePickedFromPictures) {
+  Inspector.ClearExcludeList();
+  TMVElement* text = Add(TMVEle::deText);
+  TMVElement* other = Add(TMVEle::deText);
+  SetPropValue(*text, QStringLiteral("EleAlign"), QStringLiteral("eaCenterCenter"));
+  struct Case {
+    int Line;
+    std::vector<TMVElement*> Selected;
+    const char* Row;
+    const char* Button;  // nullptr: Escape
+    bool Twice;
+    std::vector<int> After;  // per selected element
+  };
+  const auto ta = [](TTextAlign a) { return static_cast<int>(a); };
+  const auto ea = [](TMVEleAlign a) { return static_cast<int>(a); };
+  const Case cases[] = {
+      {__LINE__, {text}, "TextAlign", "taRiTo", false, {ta(TTextAlign::taRiTo)}},
+      {__LINE__, {text}, "TextAlign", nullptr, false, {ta(TTextAlign::taRiTo)}},
+      // "All" gives the primary element's position to every selected one.
+      {__LINE__,
+       {text, other},
+       "EleAlign",
+       "All",
+       true,
+       {ea(TMVEleAlign::eaCenterCenter), ea(TMVEleAlign::eaCenterCenter)}},
+      {__LINE__, {text, other}, "EleAlign", "eaNone", false, {ea(TMVEleAlign::eaNone), ea(TMVEleAlign::eaNone)}},
+      {__LINE__,
+       {text, other},
+       "EleAlign",
+       "eaRigthBottom",
+       false,
+       {ea(TMVEleAlign::eaRigthBottom), ea(TMVEleAlign::eaRigthBottom)}},
+  };
+  for (const Case& c : cases) {
+    Editor.SetSelect(c.Selected.front());
+    for (TMVElement* e : c.Selected) Editor.AddToSelection(e);
+    Inspector.Inspect();
+    const QString row = QLatin1String(c.Row);
+    std::vector<QVariant> before;
+    for (TMVElement* e : c.Selected) before.push_back(GetPropValue(*e, row));
+    Lab.ClearUndoRedo();
+    OnPicker([&c](QDialog* picker) {
+      auto* button = c.Button ? picker->findChild<QAbstractButton*>(QLatin1String(c.Button)) : nullptr;
+      if (!button)
+        QTest::keyClick(picker, Qt::Key_Escape);
+      else if (c.Twice)
+        QTest::mouseDClick(button, Qt::LeftButton);
+      else
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    ClickValue(c.Row, true);
+    for (size_t i = 0; i < c.Selected.size(); ++i)
+      EXPECT_EQ(GetPropValue(*c.Selected[i], row).toInt(), c.After[i]) << "line " << c.Line << " element " << i;
+    EXPECT_EQ(Inspector.Row(RowOf(c.Row)).Valor.toInt(), c.After.front()) << "line " << c.Line;
+    if (!c.Button) {
+      EXPECT_EQ(Lab.UndoCount(), 0) << "line " << c.Line;
+      continue;
+    }
+    // One step, undone for every element.
+    Lab.Undo();
+    for (size_t i = 0; i < c.Selected.size(); ++i)
+      EXPECT_EQ(GetPropValue(*c.Selected[i], row), before[i]) << "line " << c.Line << " element " << i;
+    Lab.Redo();
+  }
+}
+
+TEST_F(InspectorTest, RowsShowTheirValuesAsPictures) {
+  Inspector.ClearExcludeList();
+  TMVElement* text = Add(TMVEle::deText);
+  SetPropValue(*text, QStringLiteral("TextAlign"), QStringLiteral("taCeBo"));
+  SetPropValue(*text, QStringLiteral("Transparent"), false);
+  TMVElement* para = Add(TMVEle::deParagraph);
+  SetPropValue(*para, QStringLiteral("Alignment"), QStringLiteral("tfCenter"));
+  TMVElement* table = Add(TMVEle::deTable);
+  auto* symbol = dynamic_cast<TMVSymbol*>(Add(TMVEle::deSymbol));
+  ASSERT_NE(symbol, nullptr);
+  symbol->SetNumber(7);
+  struct Case {
+    int Line;
+    TMVElement* Element;
+    const char* Row;
+    QImage Picture;
+  };
+  const Case cases[] = {
+      {__LINE__, text, "TextAlign", TextPosPicture(TTextAlign::taCeBo)},
+      {__LINE__, text, "EleAlign", ElementPosPicture(TMVEleAlign::eaNone)},
+      {__LINE__, text, "Transparent", CheckPicture(false)},
+      {__LINE__, text, "Print", CheckPicture(true)},
+      {__LINE__, para, "Alignment", ParaAlignPicture(TTextFormat::tfCenter)},
+      {__LINE__, table, "EditTable", TablePicture()},
+      {__LINE__, symbol, "Character", SymbolPicture(7)},
+  };
+  for (const Case& c : cases) {
+    Editor.SetSelect(c.Element);
+    const QImage shot = Inspector.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect cell = Inspector.GetVisibleItemRect(RowOf(c.Row) - Inspector.TopProp(), true);
+    const QPoint at((cell.left() + cell.right()) / 2 - 7, (cell.top() + cell.bottom()) / 2 - 7);
+    const QImage shown = shot.copy(QRect(at, QSize(kPictureSize, kPictureSize)));
+    const bool same = shown == c.Picture.convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(same) << "line " << c.Line << ": "
+                      << SaveTestImage(shot, QStringLiteral("inspector-pictures")).toStdString();
+  }
+}
+
+TEST_F(InspectorTest, TheMouseShowsWhereAValueOpensAPickerAndHintsLongTexts) {
+  TMVElement* text = Add(TMVEle::deText);
+  SetPropValue(*text, QStringLiteral("Text"), QStringLiteral("a text longer than its cell"));
+  Lab.UseUnicodeEditor = true;
+  Editor.SetSelect(text);
+  struct Case {
+    int Line;
+    const char* Row;
+    bool Value;  // the value column, else the name column
+    Qt::CursorShape Cursor;
+    const char* Hint;
+  };
+  const Case cases[] = {
+      {__LINE__, "Text", true, Qt::ArrowCursor, "a text longer than its cell"},
+      // The caption of a text row opens the text dialog.
+      {__LINE__, "Text", false, Qt::DragMoveCursor, "a text longer than its cell"},
+      {__LINE__, "FontName", false, Qt::ArrowCursor, "Arial"},
+      {__LINE__, "Color", true, Qt::PointingHandCursor, ""},
+      {__LINE__, "TextAlign", true, Qt::PointingHandCursor, ""},
+      {__LINE__, "TextAlign", false, Qt::ArrowCursor, ""},
+      {__LINE__, "X1", true, Qt::ArrowCursor, ""},
+  };
+  for (const Case& c : cases) {
+    const QPoint at = Inspector.GetVisibleItemRect(RowOf(c.Row) - Inspector.TopProp(), c.Value).center();
+    QTest::mouseMove(Inspector.viewport(), at);
+    EXPECT_EQ(Inspector.viewport()->cursor().shape(), c.Cursor) << "line " << c.Line;
+    EXPECT_EQ(Inspector.viewport()->toolTip(), QLatin1String(c.Hint)) << "line " << c.Line;
+  }
+  QTest::mouseMove(Inspector.viewport(), {Inspector.SplitPos(), 5});
+  EXPECT_EQ(Inspector.viewport()->cursor().shape(), Qt::SplitHCursor);
 }
 
 TEST_F(InspectorTest, NumberFieldsTakeTheMainWindowsLimits) {

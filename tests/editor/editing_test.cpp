@@ -5,7 +5,10 @@
 #include <QTest>
 
 #include "editor/editor_fixture.h"
+#include "elements/layout/layout.h"
+#include "elements/line.h"
 #include "model/element.h"
+#include "model/element_factory.h"
 #include "support/test_support.h"
 
 namespace {
@@ -49,6 +52,28 @@ class EditingTest : public EditorTest {
     return e;
   }
   static int32_t Mm(double v) { return static_cast<int32_t>(v * 100); }
+  // A layout of two columns over 10, 5 ... 40, 25 mm, with its outline
+  // where a click picks it.
+  TMVLayout* Layout() {
+    RegisterElementKind(TMVEle::deLayout, &MakeElementOf<TMVLayout>);
+    auto* layout = Lab.Create<TMVLayout>();
+    layout->SetP1Raw({Mm(10), Mm(5)});
+    layout->SetP2Raw({Mm(40), Mm(25)});
+    layout->SetColCount(2);
+    Lab.ClearUndoRedo();
+    Frame();
+    return layout;
+  }
+  // A member in the layout's cell at the left top, 1 mm in.
+  TMVElement* Member(TMVLayout* layout, double x1, double y1) {
+    TMVElement* e = Box(x1, y1, x1 + 4, y1 + 3);
+    e->SetMargin(1);
+    e->SetEleAlign(TMVEleAlign::eaLeftTop);
+    EXPECT_EQ(e->IDLayout, layout->LayoutNumber());
+    Lab.ClearUndoRedo();
+    Frame();
+    return e;
+  }
 };
 
 TEST_F(EditingTest, ClickShiftClickAndRubberBandsSelect) {
@@ -70,6 +95,35 @@ TEST_F(EditingTest, ClickShiftClickAndRubberBandsSelect) {
   Drag(Pixel(28, 20), Pixel(12, 2));
   EXPECT_EQ(Selection().size(), 2u);
   EXPECT_EQ(Lab.UndoCount(), 0) << "selecting changes no element";
+}
+
+TEST_F(EditingTest, TheHintNamesTheFieldOfTheDataElementUnderTheMouse) {
+  auto* bound = Lab.Create<TStandInText>();
+  bound->SetP1Raw({Mm(5), Mm(5)});
+  // A counter's caption is its own name, with or without a data set.
+  bound->SetFieldNameRaw(QStringLiteral("PRICE"));
+  bound->SetIsCounter(true);
+  bound->SetDataRaw(true);
+  auto* unbound = Lab.Create<TStandInText>();
+  unbound->SetP1Raw({Mm(5), Mm(20)});
+  unbound->SetFieldNameRaw(QStringLiteral("NAME"));
+  Editor.MarkLayers(true, false);
+  Frame();
+  Editor.show();
+  struct Case {
+    int line;
+    QPoint at;
+    const char* hint;
+  };
+  for (const Case& c :
+       {Case{__LINE__, Pixel(10, 7), "PRICE"}, Case{__LINE__, Pixel(10, 22), ""}, Case{__LINE__, Pixel(50, 30), ""}}) {
+    QTest::mouseMove(Canvas(), c.at);
+    EXPECT_EQ(Canvas()->toolTip(), QLatin1String(c.hint)) << "line " << c.line;
+  }
+  // While something is selected the canvas is for dragging, without hints.
+  Editor.SetSelect(unbound);
+  QTest::mouseMove(Canvas(), Pixel(10, 7));
+  EXPECT_TRUE(Canvas()->toolTip().isEmpty());
 }
 
 TEST_F(EditingTest, AHandleDragResizesOnTheGridAndUndoes) {
@@ -243,6 +297,85 @@ TEST_F(EditingTest, PasteAtAClickLandsThereAtEveryZoom) {
     EXPECT_NEAR(pasted->P1().x, 3000, 30) << static_cast<int>(zoom);
     EXPECT_NEAR(pasted->P1().y, 2000, 30) << static_cast<int>(zoom);
     EXPECT_EQ(pasted->P2() - pasted->P1(), (TPoint{1000, 500}));
+  }
+}
+
+TEST_F(EditingTest, APastedLayoutTakesTheMembersCopiedWithItAndNeverJoinsTheOriginal) {
+  TMVLayout* layout = Layout();
+  TMVElement* left = Member(layout, 12, 8);
+  TMVElement* right = Member(layout, 28, 8);
+  const TPoint inCell = left->P1() - layout->P1();
+  Editor.SetSelect(layout);
+  Editor.AddToSelection(left);
+  Editor.CopySelection();
+  struct Case {
+    int line;
+    QPoint click;  // none: beside the original
+  };
+  for (const Case& c : {Case{__LINE__, {}}, Case{__LINE__, Pixel(20, 30)}}) {
+    const int count = Lab.ElementCount();
+    Editor.PasteSelection(c.click.x(), c.click.y());
+    ASSERT_EQ(Lab.ElementCount(), count + 2) << "line " << c.line;
+    auto* copy = dynamic_cast<TMVLayout*>(Lab.ElementAt(count));
+    TMVElement* member = Lab.ElementAt(count + 1);
+    ASSERT_NE(copy, nullptr) << "line " << c.line;
+    EXPECT_NE(copy->LayoutNumber(), layout->LayoutNumber()) << "line " << c.line;
+    EXPECT_EQ(member->IDLayout, copy->LayoutNumber()) << "line " << c.line;
+    EXPECT_EQ(copy->Elements(), std::vector<TMVElement*>{member}) << "line " << c.line;
+    // The member keeps its place in its cell wherever the layout lands.
+    EXPECT_EQ(member->P1() - copy->P1(), inCell) << "line " << c.line;
+    EXPECT_EQ(layout->Elements(), (std::vector<TMVElement*>{left, right})) << "line " << c.line;
+  }
+  // A member copied without its layout is pasted free.
+  Editor.SetSelect(right);
+  Editor.CopySelection();
+  Editor.PasteSelection();
+  const TMVElement* alone = Lab.ElementAt(Lab.ElementCount() - 1);
+  EXPECT_EQ(alone->IDLayout, 0);
+  EXPECT_EQ(alone->EleAlign(), TMVEleAlign::eaNone);
+  EXPECT_EQ(alone->P1(), (right->P1() + TPoint{200, 200}));
+  EXPECT_EQ(layout->Elements(), (std::vector<TMVElement*>{left, right}));
+}
+
+TEST_F(EditingTest, ExtendAndTrimTakeALayoutAsReferenceRectangle) {
+  RegisterElementKind(TMVEle::deLine, &MakeElementOf<TMVLine>);
+  TMVLayout* layout = Layout();
+  auto line = [&](TPoint p1, TPoint p2) {
+    auto* l = Lab.Create<TMVLine>();
+    l->SetPoint1(p1.x, p1.y);
+    l->SetPoint2(p2.x, p2.y);
+    Lab.ClearUndoRedo();
+    Frame();
+    return l;
+  };
+  TMVLine* inside = line({Mm(20), Mm(8)}, {Mm(20), Mm(15)});
+  TMVLine* across = line({Mm(2), Mm(20)}, {Mm(55), Mm(20)});
+  struct Case {
+    int line;
+    TMVDrawTool tool;
+    TMVLine* target;
+    QPoint click;
+    TPoint p1, p2;
+  };
+  const Case cases[] = {
+      {__LINE__, TMVDrawTool::dwExtendLine, inside, Pixel(20, 12), {Mm(20), Mm(5)}, {Mm(20), Mm(25)}},
+      {__LINE__, TMVDrawTool::dwTrimLine, across, Pixel(5, 20), {Mm(10), Mm(20)}, {Mm(40), Mm(20)}},
+  };
+  for (const Case& c : cases) {
+    Editor.SetDrawTool(c.tool);
+    Click(Pixel(10, 15));  // the layout's left side
+    EXPECT_EQ(Editor.GetSelect(), layout) << "line " << c.line;
+    EXPECT_TRUE(layout->IsRefRect()) << "line " << c.line;
+    Click(c.click);
+    EXPECT_EQ(c.target->P1(), c.p1) << "line " << c.line;
+    EXPECT_EQ(c.target->P2(), c.p2) << "line " << c.line;
+    EXPECT_EQ(Lab.UndoCount(), 1) << "line " << c.line;
+    Lab.Undo();
+    EXPECT_NE(c.target->P2(), c.p2) << "line " << c.line;
+    Editor.SetDrawTool(TMVDrawTool::dwSelection);
+    // Leaving the tool gives the layout its own look back.
+    EXPECT_FALSE(layout->IsRefRect()) << "line " << c.line;
+    Lab.ClearUndoRedo();
   }
 }
 

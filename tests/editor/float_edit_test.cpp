@@ -58,6 +58,32 @@ TEST_F(FloatEditTest, LeavingShowsTheClampedValueWithTheDecimals) {
   }
 }
 
+TEST_F(FloatEditTest, ShowsTheValueToItsSignificantDigits) {
+  struct Case {
+    int Line;
+    double Value;
+    int Precision, Digits;
+    const char* Shown;
+  };
+  const Case cases[] = {
+      {__LINE__, 1234567.891, 9, 2, "1,234,567.89"},
+      {__LINE__, 1234567.891, 4, 2, "1,235,000.00"},
+      {__LINE__, 0.123456, 2, 4, "0.1200"},
+      {__LINE__, 98765.4321, 3, 1, "98,800.0"},
+      {__LINE__, 2.5, 1, 2, "3.00"},  // halves round away from zero
+  };
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  Edit->SetMaxValue(1e9);
+  for (const Case& c : cases) {
+    Edit->SetDigits(c.Digits);
+    Edit->SetPrecision(18);
+    Edit->SetValue(c.Value);
+    // Setting the precision shows the value again.
+    Edit->SetPrecision(c.Precision);
+    EXPECT_EQ(Text(), QLatin1String(c.Shown)) << "line " << c.Line;
+  }
+}
+
 TEST_F(FloatEditTest, ReadsTheUsersNumberFormat) {
   Edit->SetMinValue(-1e6);
   Edit->SetMaxValue(1e6);
