@@ -49,8 +49,7 @@ int RunSet(const TCliArguments& args) {
   if (!environment.Shutdown()) throw std::runtime_error(environment.Errors().join(QLatin1Char('\n')).toStdString());
   std::printf("%s\n", qPrintable(Describe(args.PrinterName, *args.Calibration)));
   if (!TMVCupsPrinter().Printers().contains(args.PrinterName))
-    std::fprintf(stderr, "Printer %s is not installed; the calibration is kept for it\n",
-                 qPrintable(args.PrinterName));
+    std::fprintf(stderr, "Printer %s is not installed; the calibration is kept for it\n", qPrintable(args.PrinterName));
   return 0;
 }
 

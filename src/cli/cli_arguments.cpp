@@ -41,7 +41,8 @@ constexpr std::array kOptions = {
     TOption{"--module", "MM", cmBarcode, "Module (narrow bar) width in millimetres, above 0 and up to 100."},
     TOption{"--checksum", nullptr, cmBarcode, "Add the check digit of a linear symbology."},
     TOption{"--no-text", nullptr, cmBarcode, "Leave out the human-readable text under a linear symbol."},
-    TOption{"--data-root", "DIR", kJob | cmInfo | kCsv | cmCalibration, "The data folder to use instead of the user's."},
+    TOption{"--data-root", "DIR", kJob | cmInfo | kCsv | cmCalibration,
+            "The data folder to use instead of the user's."},
     TOption{"--calibration", "X,Y[,SX,SY]", cmPrint | cmCalibration,
             "Correct the pages by this offset (mm) and scale (%), whatever the output."},
     TOption{"--offset", "X,Y", cmCalibration, "calibration set: how far to move the printer's pages, in mm."},
@@ -75,9 +76,12 @@ struct TCommandName {
   TCommand Bit;
   const char* Name;
 };
-constexpr std::array kCommands = {TCommandName{cmPrint, "print"}, TCommandName{cmRender, "render"},
-                                  TCommandName{cmBarcode, "barcode"}, TCommandName{cmInfo, "info"},
-                                  TCommandName{cmImportCsv, "import-csv"}, TCommandName{cmExportCsv, "export-csv"},
+constexpr std::array kCommands = {TCommandName{cmPrint, "print"},
+                                  TCommandName{cmRender, "render"},
+                                  TCommandName{cmBarcode, "barcode"},
+                                  TCommandName{cmInfo, "info"},
+                                  TCommandName{cmImportCsv, "import-csv"},
+                                  TCommandName{cmExportCsv, "export-csv"},
                                   TCommandName{cmCalibration, "calibration"}};
 
 unsigned CommandBit(const QString& command) {
@@ -191,7 +195,8 @@ QString UsageText() {
       "       marvik-cli info LABEL.eti [--data-root DIR]\n"
       "       marvik-cli import-csv FILE.csv --table NAME [--append] [--data-root DIR]\n"
       "       marvik-cli export-csv --table NAME [--filter NAME] -o FILE.csv [--data-root DIR]\n"
-      "       marvik-cli calibration page [LABEL.eti] (-o OUT.pdf | --png-dir DIR [--dpi N] | --printer NAME [--check])\n"
+      "       marvik-cli calibration page [LABEL.eti] (-o OUT.pdf | --png-dir DIR [--dpi N] | --printer NAME "
+      "[--check])\n"
       "                        [--outlines] [--calibration X,Y[,SX,SY]]\n"
       "       marvik-cli calibration set NAME --offset X,Y [--scale SX,SY]\n"
       "       marvik-cli calibration show [NAME]\n"

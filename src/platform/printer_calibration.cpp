@@ -24,8 +24,8 @@ void CheckCalibration(const TMVCalibration& c) {
           QStringLiteral("The offset %1 mm is beyond 20 mm: check the paper and the measurements").arg(Number(offset)));
   for (const double scale : {c.ScaleX, c.ScaleY})
     if (!(scale >= kMinScale && scale <= kMaxScale))
-      throw ECalibrationError(
-          QStringLiteral("The scale %1 % is outside 90-110 %: check the paper and the measurements").arg(Number(scale)));
+      throw ECalibrationError(QStringLiteral("The scale %1 % is outside 90-110 %: check the paper and the measurements")
+                                  .arg(Number(scale)));
 }
 
 TMVCalibration ParseCalibration(const QString& text) {
@@ -44,8 +44,7 @@ TMVCalibration ParseCalibration(const QString& text) {
 }
 
 QString CalibrationText(const TMVCalibration& c) {
-  return QStringList{Number(c.OffsetX), Number(c.OffsetY), Number(c.ScaleX), Number(c.ScaleY)}.join(
-      QLatin1Char(','));
+  return QStringList{Number(c.OffsetX), Number(c.OffsetY), Number(c.ScaleX), Number(c.ScaleY)}.join(QLatin1Char(','));
 }
 
 void TMVCalibrations::Read(const TIniFile& ini) {
@@ -59,12 +58,14 @@ void TMVCalibrations::Write(TIniFile& ini) const {
 }
 
 std::optional<TMVCalibration> TMVCalibrations::Find(const QString& printer) const {
-  const auto e = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& x) { return SameName(x.Printer, printer); });
+  const auto e =
+      std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& x) { return SameName(x.Printer, printer); });
   if (e == FEntries.end()) return std::nullopt;
   try {
     return ParseCalibration(e->Text);
   } catch (const ECalibrationError& error) {
-    throw ECalibrationError(QStringLiteral("The calibration of printer %1 is unusable: %2").arg(printer, error.Message()));
+    throw ECalibrationError(
+        QStringLiteral("The calibration of printer %1 is unusable: %2").arg(printer, error.Message()));
   }
 }
 
@@ -76,7 +77,8 @@ void TMVCalibrations::Set(const QString& printer, const TMVCalibration& c) {
       printer.contains(QLatin1Char('\n')) || printer.startsWith(QLatin1Char('[')) ||
       printer.startsWith(QLatin1Char(';')) || printer.startsWith(QLatin1Char('#')))
     throw ECalibrationError(QStringLiteral("A calibration cannot be kept for a printer named \"%1\"").arg(printer));
-  const auto e = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& x) { return SameName(x.Printer, printer); });
+  const auto e =
+      std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& x) { return SameName(x.Printer, printer); });
   if (e == FEntries.end())
     FEntries.push_back({printer, CalibrationText(c)});
   else

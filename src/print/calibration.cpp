@@ -18,7 +18,8 @@ struct TAxis {
 TAxis MapAxis(double offsetMm, double scalePercent, int32_t margin, int dpi) {
   const double s = scalePercent / 100;
   const double origin = (offsetMm * 100 + (s - 1) * margin) * dpi / 2540;
-  return {static_cast<int32_t>(std::lround(origin)), static_cast<int32_t>(std::lround(dpi * scalePercent * kFine / 100))};
+  return {static_cast<int32_t>(std::lround(origin)),
+          static_cast<int32_t>(std::lround(dpi * scalePercent * kFine / 100))};
 }
 
 // One axis: the printer puts a point meant for T at a + k x T.

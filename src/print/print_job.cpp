@@ -142,7 +142,8 @@ bool TMVPrintJob::Print(TMVPrinter& printer, int printerIndex, int copies, TMVPr
   const std::optional<TMVCalibration> calibration = Calibration.For(printer, printerIndex);
   FLab.CurrentPrint = kind;
   SetUp();
-  if (!QuantityNotes().isEmpty() && FLab.FrontEnd()) FLab.FrontEnd()->ShowMessage(QuantityNotes().join(QLatin1Char('\n')));
+  if (!QuantityNotes().isEmpty() && FLab.FrontEnd())
+    FLab.FrontEnd()->ShowMessage(QuantityNotes().join(QLatin1Char('\n')));
   const TMVPrintInfo& info = FLab.PrintInfo();
   if (FLab.MakeAdjustPrint)
     AdjustDriver(FLab, printer, copies);
@@ -155,7 +156,6 @@ bool TMVPrintJob::Print(TMVPrinter& printer, int printerIndex, int copies, TMVPr
   const TMVPrinterMetrics metrics = PrinterMetrics(FLab, printer);
   TMVPrinterPages pages(printer, QStringLiteral("PRINTING : ") + FLab.Measure().LabelName(),
                         {metrics.MarginLeft, metrics.MarginTop}, calibration);
-  const TMVSheetGrid grid(FLab);
   bool done = false;
   try {
     done = Walk(pages, FirstWalk());
@@ -194,8 +194,12 @@ bool TMVPrintJob::RenderPage(int pageNo, TMVPageTarget& target) {
   const TMVSheetGrid grid(FLab);
   const int32_t repetition = std::max(1, info.Repetition());
   const int64_t before = grid.LabelsBefore(pageNo);
-  TMVWalkStart start{pageNo, 1, 1, std::min(grid.PerPage(), info.LabelsToPrint() - before),
-                     repetition - before % repetition, static_cast<size_t>(before / repetition)};
+  TMVWalkStart start{pageNo,
+                     1,
+                     1,
+                     std::min(grid.PerPage(), info.LabelsToPrint() - before),
+                     repetition - before % repetition,
+                     static_cast<size_t>(before / repetition)};
   if (pageNo == 1) {
     start.Row = grid.FirstRow;
     start.Col = grid.FirstCol;

@@ -23,8 +23,8 @@ struct TMVWalkStart {
   int32_t Row = 1;
   int32_t Col = 1;
   int64_t Labels = 0;
-  int64_t Rep = 1;   // labels still due for the current record or value
-  size_t Run = 0;    // with a quantity field: the record run being printed
+  int64_t Rep = 1;  // labels still due for the current record or value
+  size_t Run = 0;   // with a quantity field: the record run being printed
 };
 
 // A data job walks the master data set of the document's data binding, with

@@ -61,7 +61,10 @@ TMVQuantities ReadQuantities(TMVRecordCursor& master, const QString& field, int6
     const bool capped = read.Count > limit / rep;
     const int64_t labels = capped ? limit : read.Count * rep;
     if (capped)
-      note(QStringLiteral("Record %1: quantity %2 capped at %3 labels").arg(record).arg(quantity->AsString()).arg(limit));
+      note(QStringLiteral("Record %1: quantity %2 capped at %3 labels")
+               .arg(record)
+               .arg(quantity->AsString())
+               .arg(limit));
     if (labels == 0) continue;
     q.Runs.push_back({i, labels});
     q.Labels = std::min(q.Labels + labels, limit * limit);

@@ -136,8 +136,8 @@ TEST_F(LabelFileTest, TheQuantityFieldIsAppendedAfterTheElementsOnlyWhenSet) {
   };
   const TCase cases[] = {
       {__LINE__, with, QStringLiteral("QTY")},
-      {__LINE__, without, QString()},                         // written before quantities existed
-      {__LINE__, with.left(with.size() - 2), QString()},      // a damaged tail costs only the field
+      {__LINE__, without, QString()},                              // written before quantities existed
+      {__LINE__, with.left(with.size() - 2), QString()},           // a damaged tail costs only the field
       {__LINE__, without + QByteArray("ZZZZ") + tail, QString()},  // an unknown tag ends the tail
   };
   for (const TCase& c : cases) {

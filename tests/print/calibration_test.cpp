@@ -93,10 +93,10 @@ TEST(Calibration, MeasurementsThatGiveNoUsableCalibrationAreRefused) {
     TMVCrossMeasures Measured;
   };
   const TCase cases[] = {
-      {__LINE__, {t1, t1, t2, t1}},                          // both crosses typed as the first
-      {__LINE__, {t1, {25, 25}, t2, {185 * 1.2, 272}}},      // 20 % too wide: no printer is that far off
-      {__LINE__, {t1, {50, 25}, t2, {210, 272}}},            // 25 mm to the right
-      {__LINE__, {t1, t1, {25, 272}, {25, 272}}},            // crosses in one column
+      {__LINE__, {t1, t1, t2, t1}},                      // both crosses typed as the first
+      {__LINE__, {t1, {25, 25}, t2, {185 * 1.2, 272}}},  // 20 % too wide: no printer is that far off
+      {__LINE__, {t1, {50, 25}, t2, {210, 272}}},        // 25 mm to the right
+      {__LINE__, {t1, t1, {25, 272}, {25, 272}}},        // crosses in one column
   };
   for (const TCase& c : cases) EXPECT_THROW(CalibrationFromCrosses(c.Measured), ECalibrationError) << "line " << c.Line;
 }
@@ -107,9 +107,9 @@ TEST(Calibration, OutOfRangeValuesAndUnreadableTextsAreRefusedAndKeepTheStore) {
     const char* Text;
   };
   const TCase cases[] = {
-      {__LINE__, "20.5,0"}, {__LINE__, "0,-21"},     {__LINE__, "0,0,89.9,100"}, {__LINE__, "0,0,100,110.1"},
-      {__LINE__, "1,2,3"},  {__LINE__, "1;2"},       {__LINE__, "a,b"},          {__LINE__, "nan,0"},
-      {__LINE__, ""},
+      {__LINE__, "20.5,0"},        {__LINE__, "0,-21"}, {__LINE__, "0,0,89.9,100"},
+      {__LINE__, "0,0,100,110.1"}, {__LINE__, "1,2,3"}, {__LINE__, "1;2"},
+      {__LINE__, "a,b"},           {__LINE__, "nan,0"}, {__LINE__, ""},
   };
   for (const TCase& c : cases)
     EXPECT_THROW(ParseCalibration(QLatin1String(c.Text)), ECalibrationError) << "line " << c.Line;

@@ -546,6 +546,7 @@ TEST_F(Cli, AnExplicitCalibrationMovesAnyOutputAndAStoredOneOnlyItsPrinter) {
   EXPECT_EQ(QImage(Path("cal/page-0001.png")).size(), QSize(413, 585));  // the sheet's A4
   EXPECT_EQ(Run({"calibration", "page", "-o", page, "--outlines"}).Exit, 0);
   EXPECT_TRUE(ReadFileBytes(page).startsWith("%PDF-"));
+}
 
 TEST_F(Cli, SpreadsheetFilesGoIntoTablesAndComeOutFiltered) {
   const QString root = SampleRoot(QStringLiteral("csv"));

@@ -83,8 +83,8 @@ TEST_F(QuantityJob, APreviewPageOnItsOwnShowsWhatTheWholeWalkShowsThere) {
   ASSERT_TRUE(job.RenderPages(pages));
   const std::vector<TLabelSeen> walked = log;
   // Counter, then record, on each label.
-  EXPECT_EQ(Values(walked), (QStringList{"1", "2", "1", "2", "2", "3", "2", "3", "3", "5", "3", "5", "3", "5", "3",
-                                         "5", "4", "8", "4", "8", "5", "11", "5", "11"}));
+  EXPECT_EQ(Values(walked), (QStringList{"1", "2", "1", "2", "2", "3", "2", "3", "3", "5",  "3", "5",
+                                         "3", "5", "3", "5", "4", "8", "4", "8", "5", "11", "5", "11"}));
   log.clear();
   for (int page = 1; page <= 2; ++page) ASSERT_TRUE(job.RenderPage(page, pages));
   EXPECT_EQ(Values(log), Values(walked));
