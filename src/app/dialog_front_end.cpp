@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "platform/version.h"
+#include "print/ui/questions_dialog.h"
 
 void TDialogFrontEnd::ShowMessage(const QString& text) {
   QMessageBox::information(FParent, QLatin1String(kProgramTitle), text);
@@ -34,6 +35,12 @@ std::optional<QString> TDialogFrontEnd::AnswerQuestion(const QString&, const QSt
   const QString reply = QInputDialog::getText(FParent, caption, question, QLineEdit::Normal, answer, &ok);
   if (!ok) return std::nullopt;
   return reply;
+}
+
+void TDialogFrontEnd::AnswerQuestions(const QString& caption, std::vector<TMVQuestionText>& questions) {
+  TFQuestions dialog(caption, questions, FParent);
+  dialog.exec();
+  dialog.TakeAnswers(questions);
 }
 
 QString TDialogFrontEnd::ChooseFile(TMVFileChoice choice, const QString& folder, const QString& filter) {

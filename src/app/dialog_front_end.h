@@ -16,6 +16,8 @@ class TDialogFrontEnd : public TMVFrontEnd {
   TMVAnswer Ask(const QString& text, TMVQuestion buttons) override;
   std::optional<QString> AnswerQuestion(const QString& id, const QString& caption, const QString& question,
                                         const QString& answer) override;
+  // All question texts of a job in one dialog.
+  void AnswerQuestions(const QString& caption, std::vector<TMVQuestionText>& questions) override;
   QString ChooseFile(TMVFileChoice choice, const QString& folder, const QString& filter) override;
 
  private:

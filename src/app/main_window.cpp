@@ -17,6 +17,7 @@
 #include "app/file_commands.h"
 #include "app/float_limits.h"
 #include "app/label_commands.h"
+#include "app/print_commands.h"
 #include "app/status_panels.h"
 #include "app/tool_commands.h"
 #include "app/zoom_commands.h"
@@ -96,6 +97,7 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
   ribbon->addActions({FEditCommands->Command("EditUndo"), FEditCommands->Command("EditRedo")});
   ribbon->addSeparator();
   ribbon->addActions(insertMenu->actions());
+  (new TPrintCommands(context, menuBar()->addMenu(languages.Text(TMVLangText::MVAPrinting))))->AddTo(ribbon);
 
   ApplyOptions();
   SetFileName(context.UntitledName());

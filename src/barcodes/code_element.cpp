@@ -33,7 +33,9 @@ void TMVCodeElement::RefreshProperty(const char* propName) {
 }
 
 void TMVCodeElement::DrawInvalid(TMVSurface& surface, TPoint po, TMVDrawType drawType, TSize size) {
-  SetAngle(0);
+  // Only the editor turns the element back: printing and previewing must not
+  // change the design (an undo step, a modified label) by drawing it.
+  if (drawType == TMVDrawType::tdLab) SetAngle(0);
   size.cx = kInvalidWidth;
   const TPoint xy = Offset(FP1, po);
   DrawInvalidMark(surface, {xy.x, xy.y, Coord(int64_t{xy.x} + size.cx), Coord(int64_t{xy.y} + size.cy)},

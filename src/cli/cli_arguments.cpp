@@ -5,6 +5,8 @@
 #include <array>
 #include <limits>
 
+#include "surface/picture_export.h"
+
 namespace {
 enum TCommand : unsigned {
   cmPrint = 1,
@@ -28,7 +30,8 @@ struct TOption {
 // Which command takes which option; --help lists them from here.
 constexpr std::array kOptions = {
     TOption{"-o", "FILE", cmPrint | cmRender | cmBarcode | cmExportCsv | cmCalibration,
-            "The PDF (print, calibration), PNG (render, barcode) or CSV (export-csv) to write; - for standard output."},
+            "The PDF (print, calibration), PNG, SVG or PDF (render, by its extension), PNG (barcode) or CSV "
+            "(export-csv) to write; - for standard output."},
     TOption{"--png-dir", "DIR", cmPrint | cmCalibration,
             "Write one PNG per page: DIR/page-0001.png, DIR/page-0002.png, ..."},
     TOption{"--printer", "NAME", cmPrint | cmCalibration, "Print on this CUPS queue (lpstat -p lists them)."},
@@ -185,11 +188,17 @@ TJobOptions JobOptions(const TOptionValues& v) {
 }
 }  // namespace
 
+bool IsVectorOutput(const QString& path) {
+  const std::optional<TMVPageFormat> format = PageFormatOf(path);
+  return format == TMVPageFormat::pfSvg || format == TMVPageFormat::pfPdf;
+}
+
 QString UsageText() {
   return QStringLiteral(
       "usage: marvik-cli print LABEL.eti (-o OUT.pdf | --png-dir DIR [--dpi N] | --printer NAME) [--copies N]\n"
       "                        [--calibration X,Y[,SX,SY]] [JOB OPTIONS]\n"
       "       marvik-cli render LABEL.eti -o OUT.png [--dpi N] [--page N | --label] [JOB OPTIONS]\n"
+      "       marvik-cli render LABEL.eti -o OUT.svg|OUT.pdf [--page N | --label] [JOB OPTIONS]\n"
       "       marvik-cli barcode --type NAME --text TEXT -o OUT.png [--dpi N] [--module MM] [--checksum] "
       "[--no-text]\n"
       "       marvik-cli info LABEL.eti [--data-root DIR]\n"
@@ -215,7 +224,7 @@ QString HelpText() {
       "  print LABEL.eti   Print every page of the label's job to a PDF, to PNG pages\n"
       "                    or to a printer.\n"
       "  render LABEL.eti  Draw one page of the job, as the print preview shows it,\n"
-      "                    to a PNG image.\n"
+      "                    to a PNG image, or as vectors to an SVG or PDF file.\n"
       "  barcode           Draw one barcode symbol to a PNG image.\n"
       "  info LABEL.eti    Write the label as JSON: its settings (lengths in 1/100 mm),\n"
       "                    data source, counters and every element with its properties.\n"
@@ -337,6 +346,8 @@ TCliArguments ParseArguments(const QStringList& args) {
     }
     case cmRender:
       if (a.Output.isEmpty()) throw TUsageError(QStringLiteral("render needs -o OUT.png"));
+      // Vectors have no pixels to count.
+      if (a.Dpi && IsVectorOutput(a.Output)) throw TUsageError(QStringLiteral("--dpi goes with PNG output"));
       break;
     case cmImportCsv:
     case cmExportCsv:

@@ -52,6 +52,8 @@ struct TCliArguments {
   TJobOptions Job;
 };
 
+// Whether render writes path as vectors (".svg", ".pdf") rather than PNG.
+bool IsVectorOutput(const QString& path);
 // Parses the arguments after the program name; raises TUsageError.
 TCliArguments ParseArguments(const QStringList& args);
 // The usage text, shown with a wrong command line.

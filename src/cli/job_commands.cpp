@@ -1,9 +1,10 @@
 // print and render: the label's job on a printer, into a PDF or PNG pages,
-// or one preview page as an image.
+// or one preview page as an image or as vectors (SVG, PDF).
 
 #include <unistd.h>
 
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "print/print_job.h"
 #include "surface/cups_printer.h"
 #include "surface/pdf_printer.h"
+#include "surface/picture_export.h"
 #include "surface/raster_printer.h"
 
 namespace {
@@ -62,13 +64,26 @@ int RunRender(const TCliArguments& args) {
   TMVPrintJob job(session.Lab());
   session.PrepareJob(job);
   const int dpi = args.Dpi.value_or(kDefaultDpi);
-  QImage image = PaperImage(session.Lab(), dpi);
   TMVPreviewPages preview(job);
   preview.Prepare(nullptr);
   const auto page = preview.RenderSingle(args.Page);
   if (!page)
     throw std::runtime_error(
         QStringLiteral("The job has no page %1 (it has %2)").arg(args.Page).arg(preview.TotalPages()).toStdString());
+  if (IsVectorOutput(args.Output)) {
+    // Picture units are 0.1 mm.
+    TRect area{0, 0, page->Width(), page->Height()};
+    if (args.LabelOnly) {
+      const TRect label = FirstLabelArea(session.Lab(), args.Page);
+      const auto unit = [](int32_t v) { return static_cast<int32_t>(std::lround(v / 10.0)); };
+      area = {unit(label.Left), unit(label.Top), unit(label.Right), unit(label.Bottom)};
+    }
+    const QString why = SavePicture(*page, area, args.Output, *PageFormatOf(args.Output));
+    if (!why.isEmpty())
+      throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(args.Output, why).toStdString());
+    return 0;
+  }
+  QImage image = PaperImage(session.Lab(), dpi);
   DrawPage(image, *page);
   if (args.LabelOnly) image = image.copy(FirstLabelPixels(session.Lab(), args.Page, dpi));
   SavePng(image, args.Output);

@@ -24,10 +24,14 @@ void DrawPage(QImage& image, const TMVPicture& page) {
   TMVPainterSurface(&image).StretchDraw({0, 0, image.width(), image.height()}, page);
 }
 
-QRect FirstLabelPixels(const TMVCustomLab& lab, int pageNo, int dpi) {
+TRect FirstLabelArea(const TMVCustomLab& lab, int pageNo) {
   const TMVSheetGrid grid(lab);
   const TMVLabelPlacer placer(lab, {lab.PrintInfo().FMaLeft, lab.PrintInfo().FMaTop});
-  const TRect r = pageNo == 1 ? placer.LabelRect(grid.FirstRow, grid.FirstCol) : placer.LabelRect(1, 1);
+  return pageNo == 1 ? placer.LabelRect(grid.FirstRow, grid.FirstCol) : placer.LabelRect(1, 1);
+}
+
+QRect FirstLabelPixels(const TMVCustomLab& lab, int pageNo, int dpi) {
+  const TRect r = FirstLabelArea(lab, pageNo);
   const auto at = [dpi](int32_t x, int32_t y) {
     return QPoint(static_cast<int>(Pixels(x, dpi)), static_cast<int>(Pixels(y, dpi)));
   };

@@ -226,16 +226,19 @@ void TMVCustomLab::AskQuestions() {
   QString caption = QStringLiteral("WRITE ANSWER TO QUESTION");
   if (!IniTranslate.isEmpty() && QFileInfo::exists(IniTranslate))
     caption = TIniFile(IniTranslate).ReadString(QStringLiteral("dialogs"), QStringLiteral("MvInputText"), caption);
-  int pos = 0;
+  std::vector<TMVElement*> asked;
+  std::vector<TMVQuestionText> questions;
   for (int i = ElementCount() - 1; i >= 0; --i) {
     TMVElement* e = ElementAt(i);
     if (e->ElementType() != TMVEle::deAskText) continue;
-    QString answer = GetPropValue(*e, QStringLiteral("Answer")).toString();
-    if (FFrontEnd)
-      if (auto reply = FFrontEnd->AnswerQuestion(e->ID(), caption,
-                                                 GetPropValue(*e, QStringLiteral("Question")).toString(), answer))
-        answer = *reply;
-    if (OnAskText) OnAskText(this, ++pos, e->ID(), answer);
-    SetPropValue(*e, QStringLiteral("Answer"), answer);
+    asked.push_back(e);
+    questions.push_back({e->ID(), GetPropValue(*e, QStringLiteral("Question")).toString(),
+                         GetPropValue(*e, QStringLiteral("Answer")).toString()});
+  }
+  if (FFrontEnd && !questions.empty()) FFrontEnd->AnswerQuestions(caption, questions);
+  for (size_t i = 0; i < asked.size(); ++i) {
+    QString& answer = questions[i].Answer;
+    if (OnAskText) OnAskText(this, static_cast<int>(i) + 1, asked[i]->ID(), answer);
+    SetPropValue(*asked[i], QStringLiteral("Answer"), answer);
   }
 }

@@ -8,12 +8,20 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The user's answer to a question.
 enum class TMVAnswer : uint8_t { anYes, anNo, anCancel };
 
 // The buttons a question offers.
 enum class TMVQuestion : uint8_t { qsYesNo, qsYesNoCancel };
+
+// A question text of the label with the answer it proposes (and receives).
+struct TMVQuestionText {
+  QString Id;
+  QString Question;
+  QString Answer;
+};
 
 // What a file is chosen for.
 enum class TMVFileChoice : uint8_t { fcOpen, fcSave };
@@ -32,6 +40,13 @@ class TMVFrontEnd {
   // answer as the default. nullopt keeps the current answer.
   virtual std::optional<QString> AnswerQuestion(const QString& id, const QString& caption, const QString& question,
                                                 const QString& answer) = 0;
+  // Every question text of a job at once, in the order they are asked; the
+  // answers are replaced in place. A front end that shows them together
+  // overrides this; otherwise each is asked on its own.
+  virtual void AnswerQuestions(const QString& caption, std::vector<TMVQuestionText>& questions) {
+    for (TMVQuestionText& q : questions)
+      if (auto reply = AnswerQuestion(q.Id, caption, q.Question, q.Answer)) q.Answer = *reply;
+  }
   // A file to open or to save to, starting in folder, offered through
   // filter ("Name (*.ext)"); empty when cancelled.
   virtual QString ChooseFile(TMVFileChoice choice, const QString& folder, const QString& filter) = 0;

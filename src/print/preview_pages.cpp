@@ -54,6 +54,12 @@ std::shared_ptr<const TMVPicture> TMVPreviewPages::GetPage(int pageNo) {
   return page;
 }
 
+std::shared_ptr<const TMVPicture> TMVPreviewPages::ShowPage(int pageNo) {
+  const int pages = TotalPages();
+  if (pages > kAllAtOnce && pageNo >= 1 && pageNo <= pages && !Cached(pageNo)) Append(pageNo);
+  return GetPage(pageNo);
+}
+
 bool TMVPreviewPages::Cached(int pageNo) const {
   return std::any_of(FPages.begin(), FPages.end(), [pageNo](const auto& p) { return p.PageNo == pageNo; });
 }

@@ -43,6 +43,11 @@ class TMVPreviewPages {
   // The picture of a page, or nullptr. For long jobs only cached pages are
   // returned, and asking for a page renders its neighbours.
   std::shared_ptr<const TMVPicture> GetPage(int pageNo);
+  // The picture of a page to show: GetPage, but a page of a long job that is
+  // not cached (a jump to a far page) is rendered into the cache first. The
+  // job is positioned at the page by arithmetic on records and counters,
+  // never by walking the pages before it. nullptr when there is no such page.
+  std::shared_ptr<const TMVPicture> ShowPage(int pageNo);
   int TotalPages() const;
   int CurrentPage() const;
   const std::vector<TMVPagePreview>& Pages() const { return FPages; }

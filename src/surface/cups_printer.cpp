@@ -1,8 +1,15 @@
 #include "surface/cups_printer.h"
 
+#include <QPrintEngine>
 #include <QPrinterInfo>
 
 #include "surface/painter_surface.h"
+
+namespace {
+// The print engine's key of extra CUPS job options (name, value, name, ...),
+// which Qt reads when it hands the document over.
+constexpr auto kCupsOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+}  // namespace
 
 TMVCupsPrinter::TMVCupsPrinter() {
   const QPrinterInfo current = QPrinterInfo::defaultPrinter();
@@ -57,6 +64,10 @@ TMVSurface& TMVCupsPrinter::NewPage() {
 void TMVCupsPrinter::EndDoc() { FSurface.reset(); }
 
 void TMVCupsPrinter::Abort() {
-  FPrinter.abort();
+  // Qt's CUPS engine cannot abort: ending its painter hands the pages drawn
+  // so far to the scheduler. A copy count of 0, which the scheduler refuses
+  // ("Bad copies value"), makes it turn that half job away instead.
+  if (!FPrinter.abort() && FSurface)
+    FPrinter.printEngine()->setProperty(kCupsOptions, QStringList{QStringLiteral("copies"), QStringLiteral("0")});
   FSurface.reset();
 }

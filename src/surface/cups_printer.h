@@ -19,6 +19,8 @@ class TMVCupsPrinter final : public TMVLayoutPrinter {
   int PrinterIndex() const override;
   void SetPrinterIndex(int index) override;
   void SetCopies(int copies) override;
+  // For the platform's print dialog, which chooses the printer on it.
+  QPrinter& Device() { return FPrinter; }
 
   TMVSurface& BeginDoc(const QString& title) override;
   TMVSurface& NewPage() override;

@@ -7,7 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include "barcodes/support/zxing_decode.h"
@@ -110,6 +112,7 @@ TEST_F(Cli, ExitCodesTellSuccessFailureAndBadUsageApart) {
       {__LINE__, {"info", label, "--data-root", ""}, 2, "marvik-cli: --data-root needs a name"},
       {__LINE__, {"print", label, "-o", Path("a.pdf"), "--copies", "2"}, 2, "marvik-cli: --copies goes with"},
       {__LINE__, {"render", label, "-o", Path("a.png"), "--copies", "2"}, 2, "marvik-cli: render does not take"},
+      {__LINE__, {"render", label, "-o", Path("a.svg"), "--dpi", "100"}, 2, "marvik-cli: --dpi goes with PNG output"},
       {__LINE__, {"info", label, "--data-root", Path("typo")}, 1, "The data folder " + Path("typo").toUtf8()},
   };
   for (const TCase& c : cases) {
@@ -135,6 +138,45 @@ TEST_F(Cli, PrintWritesPdfOrPngPagesAndRenderOnePageOrLabel) {
   EXPECT_EQ(QImage(Path("page.png")).size(), QSize(827, 1169));
   ASSERT_EQ(Run({"render", label, "-o", Path("label.png"), "--label", "--dpi", "254"}).Exit, 0);
   EXPECT_EQ(QImage(Path("label.png")).size(), QSize(600, 350));  // 60 x 35 mm
+}
+
+TEST_F(Cli, RenderWritesOnePageAsSvgOrPdf) {
+  const QString label = Path("label.eti");
+  ASSERT_EQ(Run({"render", label, "-o", Path("page.png"), "--page", "2", "--dpi", "100"}).Exit, 0);
+  ASSERT_EQ(Run({"render", label, "-o", Path("page.svg"), "--page", "2"}).Exit, 0);
+  const QImage png(Path("page.png"));
+  // Read back by an SVG renderer and drawn at the PNG's size: the same page.
+  QSvgRenderer svg(Path("page.svg"));
+  ASSERT_TRUE(svg.isValid());
+  EXPECT_EQ(svg.viewBox(), QRect(0, 0, 2100, 2970));  // A4 in 0.1 mm
+  QImage drawn(png.size(), QImage::Format_RGB32);
+  drawn.fill(Qt::white);
+  QPainter painter(&drawn);
+  svg.render(&painter);
+  painter.end();
+  // Lines come out antialiased from the renderer: the ink lies in the same
+  // place, in about the same amount.
+  const auto inkBox = [](const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (!PixelIs(image, x, y, 0xFFFFFF, 32)) box |= QRect(x, y, 1, 1);
+    return box;
+  };
+  const QRect expected = inkBox(png);
+  const QRect actual = inkBox(drawn);
+  EXPECT_FALSE(expected.isEmpty());
+  for (const auto& [a, b] :
+       {std::pair{actual.left(), expected.left()}, std::pair{actual.top(), expected.top()},
+        std::pair{actual.right(), expected.right()}, std::pair{actual.bottom(), expected.bottom()}})
+    EXPECT_NEAR(a, b, 2) << SaveTestImage(drawn, QStringLiteral("cli-svg-page")).toStdString();
+  const double ink = InkIn(drawn, drawn.rect());
+  EXPECT_NEAR(ink / InkIn(png, png.rect()), 1.0, 0.5);
+
+  ASSERT_EQ(Run({"render", label, "-o", Path("label.svg"), "--label"}).Exit, 0);
+  EXPECT_EQ(QSvgRenderer(Path("label.svg")).viewBox(), QRect(0, 0, 600, 350));  // 60 x 35 mm
+  ASSERT_EQ(Run({"render", label, "-o", Path("label.pdf"), "--label"}).Exit, 0);
+  EXPECT_TRUE(ReadFileBytes(Path("label.pdf")).startsWith("%PDF-"));
 }
 
 TEST_F(Cli, OutputsNeverReplaceWhatTheJobReadsNorSpecialFiles) {

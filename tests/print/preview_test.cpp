@@ -3,6 +3,10 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "barcodes/barcode_element.h"
+#include "elements/element_kinds.h"
+#include "elements/polytext/data_poly.h"
+#include "elements/polytext/poly_text.h"
 #include "model/mv_error.h"
 #include "print/picture_pages.h"
 #include "print/preview_pages.h"
@@ -213,4 +217,39 @@ TEST(BoundedWork, JobsAndPageRecordingsAboveTheirLimitsAreRefusedBeforeTheWorkIs
   EXPECT_THROW(job.RenderPages(tight), EMvError);
   EXPECT_LT(labels, 3);
   EXPECT_EQ(pages, 1);
+}
+
+// Printing and previewing only look at the design: a symbol whose data is
+// rejected draws its placeholder without turning the element back, which
+// would record undo steps and mark the label modified.
+TEST(PreviewPages, RejectedSymbolsLeaveTheDesignAsItWas) {
+  RegisterElementKinds();
+  TMVCustomLab lab;
+  auto* bar = static_cast<TMVBarCode*>(lab.CreateElement(TMVEle::deBar));
+  bar->SetCodeType(TMVBar::EAN13);
+  bar->SetBarCode(QStringLiteral("88888"));
+  auto* poly = lab.Create<TMVPolyText>();
+  poly->SetIsBarcode(true);
+  poly->SetCodeType(TMVBar::EAN13);
+  TMVDataPoly::Create(poly, true, QString(), QString(), QStringLiteral("ABC"));
+  for (TMVElement* e : {static_cast<TMVElement*>(bar), static_cast<TMVElement*>(poly)}) e->SetAngle(90);
+  const TPoint polyCorner = poly->P2();
+  lab.ClearUndoRedo(false);
+  lab.SetModified(false);
+
+  TMVPrintJob job(lab);
+  TMVPreviewPages preview(job);
+  ASSERT_TRUE(preview.Render(nullptr));
+  const QImage page = Raster(*preview.GetPage(1), lab);
+  SaveTestImage(page, QStringLiteral("rejected-symbols-preview"));
+  EXPECT_GT(InkIn(page, page.rect()), 0);
+  QTemporaryDir dir;
+  TMVRasterPrinter png(dir.path(), kDpi);
+  ASSERT_TRUE(job.Print(png, -1, 1));
+
+  EXPECT_EQ(bar->Angle(), 90);
+  EXPECT_EQ(poly->Angle(), 90);
+  EXPECT_EQ(poly->P2(), polyCorner);
+  EXPECT_FALSE(lab.Modified());
+  EXPECT_EQ(lab.UndoCount(), 0);
 }

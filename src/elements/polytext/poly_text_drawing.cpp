@@ -153,13 +153,17 @@ void TMVPolyText::DrawBarcode(TMVSurface& surface, TPoint po, TMVDrawType drawTy
 }
 
 void TMVPolyText::DrawPlaceholder(TMVSurface& surface, TPoint po, bool inEditor) {
-  SetAngle(0);
   const TPoint xy = Offset(FP1, po);
   DrawInvalidMark(surface, {xy.x, xy.y, Coord(int64_t{xy.x} + kPlaceholderWidth), Coord(int64_t{xy.y} + FBHeight)},
                   {clRed, 0, TPenStyle::psSolid}, true);
+  // Printing and previewing only look at the design: one record's rejected
+  // data must not turn the element (an undo step, a modified label) for the
+  // labels after it.
+  if (!inEditor) return;
+  SetAngle(0);
   FTL = FP1;
   FP2 = {Coord(int64_t{FP1.x} + kPlaceholderWidth), Coord(int64_t{FP1.y} + FBHeight)};
-  if (inEditor) FinishDraw(surface, po, RectFromPoints(FP1, FP2));
+  FinishDraw(surface, po, RectFromPoints(FP1, FP2));
 }
 
 void TMVPolyText::FinishDraw(TMVSurface& surface, TPoint po, const TRect& frame) {

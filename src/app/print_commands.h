@@ -1,0 +1,67 @@
+#pragma once
+
+// The commands of the printing group: Print and Preview with the chosen
+// printer and copies, the printer selection dialog, the printer list (one
+// command per installed printer) and the copies box. The printer index is
+// kept in the options ("printindex"); the copies start at 1 at every start.
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "app/command_context.h"
+#include "print/ui/print_progress.h"
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QSpinBox;
+class QToolBar;
+class QToolButton;
+class TMVPrinter;
+class TMVPrintJob;
+
+class TPrintCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  TPrintCommands(const TMVCommandContext& context, QMenu* menu);
+
+  QAction* Print = nullptr;
+  QAction* Preview = nullptr;
+  QAction* SelPrinter = nullptr;
+  // Makes the printer that print and preview drive: the CUPS printers.
+  std::function<std::unique_ptr<TMVPrinter>()> MakePrinter;
+  // How long a job runs before its progress dialog shows.
+  int ProgressAfterMs = TFPrintProgress::kShowAfterMs;
+
+  // The commands, the printer list and the copies box on a tool bar.
+  void AddTo(QToolBar* bar);
+  // The saved filter (none below 1) applied to the records while printing.
+  void SetFilter(int filterId) { FFilterId = filterId; }
+  int PrinterIndex() const;
+  int Copies() const;
+  QToolButton* PrinterList() const { return FPrinterList; }
+  QSpinBox* CopiesBox() const { return FCopiesBox; }
+
+  void RunPrint();
+  void RunPreview();
+  void RunSelPrinter();
+
+ private:
+  void FillPrinterList(const QStringList& names);
+  void ChoosePrinter(int index);
+  // Runs job.Print under a progress dialog; errors are shown.
+  void PrintJob(TMVPrintJob& job, TMVPrinter& printer, int index, int copies);
+  void PrintFromPreview(TMVPrinter& printer);
+  template <class F>
+  void Guarded(F&& run);
+
+  const TMVCommandContext FContext;
+  QToolButton* FPrinterList = nullptr;
+  QActionGroup* FPrinterGroup = nullptr;
+  QSpinBox* FCopiesBox = nullptr;
+  QStringList FPrinters;
+  int FFilterId = 0;
+};
