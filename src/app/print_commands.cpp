@@ -93,6 +93,8 @@ void TPrintCommands::Guarded(F&& run) {
 void TPrintCommands::PrintJob(TMVPrintJob& job, TMVPrinter& printer, int index, int copies) {
   Guarded([&] {
     const TFPrintProgress progress(job, FContext.Languages(), FContext.Window, ProgressAfterMs);
+    // The printer's own calibration, when one is kept for its name.
+    job.Calibration = {std::nullopt, &FContext.Session.Environment().Options().Calibrations};
     job.Print(printer, index, copies);
   });
 }

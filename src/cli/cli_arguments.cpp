@@ -15,7 +15,8 @@ enum TCommand : unsigned {
   cmInfo = 8,
   cmImportCsv = 16,
   cmExportCsv = 32,
-  cmCheck = 64
+  cmCheck = 64,
+  cmCalibration = 128
 };
 constexpr unsigned kJob = cmPrint | cmRender | cmCheck;
 constexpr unsigned kCsv = cmImportCsv | cmExportCsv;
@@ -29,12 +30,13 @@ struct TOption {
 
 // Which command takes which option; --help lists them from here.
 constexpr std::array kOptions = {
-    TOption{"-o", "FILE", cmPrint | cmRender | cmBarcode | cmExportCsv,
-            "The PDF (print), PNG, SVG or PDF (render, by its extension), PNG (barcode) or CSV (export-csv) to "
-            "write; - for standard output."},
-    TOption{"--png-dir", "DIR", cmPrint, "Write one PNG per page: DIR/page-0001.png, DIR/page-0002.png, ..."},
-    TOption{"--printer", "NAME", cmPrint, "Print on this CUPS queue (lpstat -p lists them)."},
-    TOption{"--dpi", "N", cmPrint | cmRender | cmBarcode | cmCheck,
+    TOption{"-o", "FILE", cmPrint | cmRender | cmBarcode | cmExportCsv | cmCalibration,
+            "The PDF (print, calibration), PNG, SVG or PDF (render, by its extension), PNG (barcode) or CSV "
+            "(export-csv) to write; - for standard output."},
+    TOption{"--png-dir", "DIR", cmPrint | cmCalibration,
+            "Write one PNG per page: DIR/page-0001.png, DIR/page-0002.png, ..."},
+    TOption{"--printer", "NAME", cmPrint | cmCalibration, "Print on this CUPS queue (lpstat -p lists them)."},
+    TOption{"--dpi", "N", cmPrint | cmRender | cmBarcode | cmCheck | cmCalibration,
             "Resolution of PNG images, or the printer's for check, 1 to 1200 (default 300)."},
     TOption{"--json", nullptr, cmCheck, "Write the problems as JSON."},
     TOption{"--page", "N", cmRender, "The page of the job to draw (default 1)."},
@@ -44,7 +46,14 @@ constexpr std::array kOptions = {
     TOption{"--module", "MM", cmBarcode, "Module (narrow bar) width in millimetres, above 0 and up to 100."},
     TOption{"--checksum", nullptr, cmBarcode, "Add the check digit of a linear symbology."},
     TOption{"--no-text", nullptr, cmBarcode, "Leave out the human-readable text under a linear symbol."},
-    TOption{"--data-root", "DIR", kJob | cmInfo | kCsv, "The data folder to use instead of the user's."},
+    TOption{"--data-root", "DIR", kJob | cmInfo | kCsv | cmCalibration,
+            "The data folder to use instead of the user's."},
+    TOption{"--calibration", "X,Y[,SX,SY]", cmPrint | cmCalibration,
+            "Correct the pages by this offset (mm) and scale (%), whatever the output."},
+    TOption{"--offset", "X,Y", cmCalibration, "calibration set: how far to move the printer's pages, in mm."},
+    TOption{"--scale", "SX,SY", cmCalibration, "calibration set: how much to scale them, 90 to 110 % (default 100)."},
+    TOption{"--outlines", nullptr, cmCalibration, "calibration page: only the outlines of the sheet's labels."},
+    TOption{"--check", nullptr, cmCalibration, "calibration page: with the calibration kept for --printer."},
     TOption{"--filter", "NAME", kJob | cmExportCsv, "A saved filter of the label's table (or of the exported table)."},
     TOption{"--table", "NAME", kCsv, "The table to import into or export from."},
     TOption{"--append", nullptr, cmImportCsv, "Append to the existing table instead of creating it."},
@@ -55,6 +64,8 @@ constexpr std::array kOptions = {
     TOption{"--last", "N", kJob, "The last record to print; 0 for the last of the table."},
     TOption{"--labels", "N", kJob, "How many labels a label without data prints."},
     TOption{"--repetition", "N", kJob, "How many labels each record or counter value fills."},
+    TOption{"--quantity-field", "NAME", kJob,
+            "A numeric field giving each record's number of labels (times --repetition); \"\" for none."},
     // A rendered page is one image: copies have nowhere to go.
     TOption{"--copies", "N", cmPrint, "Copies of each page for PNG pages and printers, 1 to 9999."},
 };
@@ -70,10 +81,14 @@ struct TCommandName {
   TCommand Bit;
   const char* Name;
 };
-constexpr std::array kCommands = {TCommandName{cmPrint, "print"}, TCommandName{cmRender, "render"},
-                                  TCommandName{cmBarcode, "barcode"}, TCommandName{cmInfo, "info"},
-                                  TCommandName{cmImportCsv, "import-csv"}, TCommandName{cmExportCsv, "export-csv"},
-                                  TCommandName{cmCheck, "check"}};
+constexpr std::array kCommands = {TCommandName{cmPrint, "print"},
+                                  TCommandName{cmRender, "render"},
+                                  TCommandName{cmBarcode, "barcode"},
+                                  TCommandName{cmInfo, "info"},
+                                  TCommandName{cmImportCsv, "import-csv"},
+                                  TCommandName{cmExportCsv, "export-csv"},
+                                  TCommandName{cmCheck, "check"},
+                                  TCommandName{cmCalibration, "calibration"}};
 
 unsigned CommandBit(const QString& command) {
   for (const TCommandName& c : kCommands)
@@ -105,6 +120,54 @@ class TOptionValues {
   QHash<QString, QStringList> FValues;
 };
 
+// One of the outputs that take a page.
+int Outputs(const TOptionValues& v) { return int{v.Has("-o")} + int{v.Has("--png-dir")} + int{v.Has("--printer")}; }
+
+// Two numbers of an X,Y pair, as the user typed them.
+QString Pair(const TOptionValues& v, const char* name, const char* fallback) {
+  const QString text = v.Has(name) ? v.Text(name) : QLatin1String(fallback);
+  if (text.split(QLatin1Char(',')).size() != 2)
+    throw TUsageError(QStringLiteral("%1 needs two numbers X,Y, not \"%2\"").arg(QLatin1String(name), text));
+  return text;
+}
+
+void CalibrationArguments(TCliArguments& a, const TOptionValues& v, const QStringList& positional) {
+  a.Action = positional.value(0);
+  const QStringList rest = positional.mid(1);
+  a.Job.DataRoot = v.Text("--data-root");
+  const bool page = a.Action == QLatin1String("page");
+  const bool set = a.Action == QLatin1String("set");
+  if (!page && !set && a.Action != QLatin1String("show"))
+    throw TUsageError(QStringLiteral("calibration needs page, set or show"));
+  if (!page && (Outputs(v) > 0 || v.Has("--dpi") || v.Has("--outlines") || v.Has("--check") || v.Has("--calibration")))
+    throw TUsageError(QStringLiteral("calibration %1 takes no output options").arg(a.Action));
+  if (!set && (v.Has("--offset") || v.Has("--scale")))
+    throw TUsageError(QStringLiteral("--offset and --scale go with calibration set"));
+  if (page) {
+    if (rest.size() > 1) throw TUsageError(QStringLiteral("calibration page takes at most one label file"));
+    a.LabelFile = rest.value(0);
+    if (Outputs(v) != 1) throw TUsageError(QStringLiteral("calibration page needs one of -o, --png-dir and --printer"));
+    if (v.Has("--dpi") && !v.Has("--png-dir")) throw TUsageError(QStringLiteral("--dpi goes with --png-dir"));
+    if (v.Has("--check") && (!v.Has("--printer") || v.Has("--calibration")))
+      throw TUsageError(QStringLiteral("--check goes with --printer, without --calibration"));
+    a.Output = v.Text("-o");
+    a.PngDir = v.Text("--png-dir");
+    a.PrinterName = v.Text("--printer");
+    a.Dpi = v.Int("--dpi", 1, kMaxDpi);
+    a.Outlines = v.Has("--outlines");
+    a.Check = v.Has("--check");
+    if (v.Has("--calibration")) a.Calibration = ParseCalibration(v.Text("--calibration"));
+    return;
+  }
+  if (set ? rest.size() != 1 : rest.size() > 1)
+    throw TUsageError(set ? QStringLiteral("calibration set needs one printer name")
+                          : QStringLiteral("calibration show takes at most one printer name"));
+  a.PrinterName = rest.value(0);
+  if (!set) return;
+  if (!v.Has("--offset")) throw TUsageError(QStringLiteral("calibration set needs --offset X,Y"));
+  a.Calibration = ParseCalibration(Pair(v, "--offset", "") + QLatin1Char(',') + Pair(v, "--scale", "100,100"));
+}
+
 TJobOptions JobOptions(const TOptionValues& v) {
   TJobOptions job;
   job.DataRoot = v.Text("--data-root");
@@ -120,6 +183,7 @@ TJobOptions JobOptions(const TOptionValues& v) {
   job.Last = v.Int("--last", 0);
   job.Labels = v.Int("--labels", 1);
   job.Repetition = v.Int("--repetition", 1);
+  if (v.Has("--quantity-field")) job.QuantityField = v.Text("--quantity-field");
   job.Copies = v.Int("--copies", 1, 9999).value_or(1);
   if (job.First && job.Last && *job.Last != 0 && *job.Last < *job.First)
     throw TUsageError(QStringLiteral("--last must not be below --first"));
@@ -135,7 +199,7 @@ bool IsVectorOutput(const QString& path) {
 QString UsageText() {
   return QStringLiteral(
       "usage: marvik-cli print LABEL.eti (-o OUT.pdf | --png-dir DIR [--dpi N] | --printer NAME) [--copies N]\n"
-      "                        [JOB OPTIONS]\n"
+      "                        [--calibration X,Y[,SX,SY]] [JOB OPTIONS]\n"
       "       marvik-cli render LABEL.eti -o OUT.png [--dpi N] [--page N | --label] [JOB OPTIONS]\n"
       "       marvik-cli render LABEL.eti -o OUT.svg|OUT.pdf [--page N | --label] [JOB OPTIONS]\n"
       "       marvik-cli barcode --type NAME --text TEXT -o OUT.png [--dpi N] [--module MM] [--checksum] "
@@ -144,10 +208,16 @@ QString UsageText() {
       "       marvik-cli check LABEL.eti [--dpi N] [--json] [JOB OPTIONS]\n"
       "       marvik-cli import-csv FILE.csv --table NAME [--append] [--data-root DIR]\n"
       "       marvik-cli export-csv --table NAME [--filter NAME] -o FILE.csv [--data-root DIR]\n"
+      "       marvik-cli calibration page [LABEL.eti] (-o OUT.pdf | --png-dir DIR [--dpi N] | --printer NAME "
+      "[--check])\n"
+      "                        [--outlines] [--calibration X,Y[,SX,SY]]\n"
+      "       marvik-cli calibration set NAME --offset X,Y [--scale SX,SY]\n"
+      "       marvik-cli calibration show [NAME]\n"
       "       marvik-cli --version | --help\n"
       "job options: --data-root DIR  --filter NAME  --answer ID=TEXT (repeatable)  --first-row R  --first-col C\n"
-      "             --first N  --last N  --labels N  --repetition N\n"
-      "-o - writes the PDF or PNG to standard output.\n");
+      "             --first N  --last N  --labels N  --repetition N  --quantity-field NAME\n"
+      "-o - writes the PDF or PNG to standard output. A calibration is an offset in millimetres and a scale in\n"
+      "percent; print --printer NAME applies the one kept for that printer.\n");
 }
 
 QString HelpText() {
@@ -165,6 +235,9 @@ QString HelpText() {
       "  check LABEL.eti   Look at every label of the job before it is printed: symbols\n"
       "                    that do not read back, thin modules, ink outside the\n"
       "                    label, missing pictures, empty fields.\n"
+      "  calibration       page: the page to measure a printer with (two crosses, rulers\n"
+      "                    and the sheet's labels); set: keep a printer's offset and\n"
+      "                    scale in program.ini; show: list those kept.\n"
       "  --version         Show the program's name and version.\n"
       "  --help, -h        Show this help.\n"
       "\noptions:\n");
@@ -235,6 +308,10 @@ TCliArguments ParseArguments(const QStringList& args) {
     if (v.Has(path) && v.Text(path).isEmpty())
       throw TUsageError(QStringLiteral("%1 needs a name").arg(QLatin1String(path)));
 
+  if (command == cmCalibration) {
+    CalibrationArguments(a, v, positional);
+    return a;
+  }
   const qsizetype files = command == cmBarcode || command == cmExportCsv ? 0 : 1;
   if (positional.size() != files)
     throw TUsageError(files ? QStringLiteral("%1 needs one %2 file")
@@ -264,11 +341,11 @@ TCliArguments ParseArguments(const QStringList& args) {
   a.NoText = v.Has("--no-text");
   a.Json = v.Has("--json");
   a.Job = JobOptions(v);
+  if (v.Has("--calibration")) a.Calibration = ParseCalibration(v.Text("--calibration"));
 
   switch (command) {
     case cmPrint: {
-      const int outputs = int{v.Has("-o")} + int{v.Has("--png-dir")} + int{v.Has("--printer")};
-      if (outputs != 1) throw TUsageError(QStringLiteral("print needs one of -o, --png-dir and --printer"));
+      if (Outputs(v) != 1) throw TUsageError(QStringLiteral("print needs one of -o, --png-dir and --printer"));
       if (a.Dpi && !v.Has("--png-dir")) throw TUsageError(QStringLiteral("--dpi goes with --png-dir"));
       // A PDF holds each page once.
       if (a.Job.Copies > 1 && v.Has("-o"))

@@ -9,6 +9,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/printer_calibration.h"
+
 // A command line that cannot be obeyed; the message says what is wrong.
 class TUsageError : public std::runtime_error {
  public:
@@ -21,11 +23,13 @@ struct TJobOptions {
   QString Filter;
   QList<QPair<QString, QString>> Answers;  // question ID, answer
   std::optional<int> FirstRow, FirstCol, First, Last, Labels, Repetition;
+  std::optional<QString> QuantityField;  // empty: none, whatever the label says
   int Copies = 1;
 };
 
 struct TCliArguments {
-  QString Command;  // print, render, barcode, info, check, import-csv, export-csv, version, help
+  QString Command;  // print, render, barcode, info, check, calibration, import-csv, export-csv, version, help
+  QString Action;   // calibration: page, set, show
   QString LabelFile;
   QString CsvFile;  // import-csv
   QString Table;    // import-csv and export-csv
@@ -42,6 +46,10 @@ struct TCliArguments {
   bool Checksum = false;
   bool NoText = false;
   bool Json = false;
+  // print and calibration page: --calibration; calibration set: --offset and --scale.
+  std::optional<TMVCalibration> Calibration;
+  bool Outlines = false;  // calibration page: the label outlines alone
+  bool Check = false;     // calibration page: with the printer's stored calibration
   TJobOptions Job;
 };
 

@@ -5,6 +5,7 @@
 // std::runtime_error for output that cannot be written, TReportedFailure).
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "cli_arguments.h"
@@ -24,6 +25,12 @@ int RunExportCsv(const TCliArguments& args);
 // 0 when the job is clean, kProblemsFound when the check found problems.
 int RunCheck(const TCliArguments& args);
 inline constexpr int kProblemsFound = 3;
+int RunCalibration(const TCliArguments& args);
+
+class TMVPrinter;
+// The printer that -o, --png-dir or --printer names; index is that of the
+// named printer, -1 for files. Raises EPrinterError for an unknown printer.
+std::unique_ptr<TMVPrinter> OutputPrinter(const TCliArguments& args, int& index);
 
 // Page progress on stderr, when a person is watching it.
 std::function<void(int page, int pages)> TerminalProgress();

@@ -69,6 +69,7 @@ void TCliSession::PrepareJob(TMVPrintJob& job) {
   if (FOptions.First) info.SetFirstLab(*FOptions.First);
   if (FOptions.Labels) info.SetNumLabs(*FOptions.Labels);
   if (FOptions.Repetition) info.SetRepetition(*FOptions.Repetition);
+  if (FOptions.QuantityField) info.SetQuantityField(*FOptions.QuantityField);
   if (FOptions.Filter.isEmpty()) return;
   TDM* data = FSession.Data();
   const TMVRecordCursor* master = FLab.DataSet();

@@ -42,6 +42,8 @@ class TCliSession {
   void PrepareJob(TMVPrintJob& job);
 
   TMVCustomLab& Lab() { return FLab; }
+  // Those kept in "program.ini" per printer name.
+  const TMVCalibrations& Calibrations() const { return FSession.Environment().Options().Calibrations; }
   // The catalogue; raises std::runtime_error when the data folder has none.
   TDM& Data();
   // Every file the label's job reads: the label, the catalogue, the

@@ -32,6 +32,16 @@ std::function<void(int, int)> TerminalProgress() {
   };
 }
 
+std::unique_ptr<TMVPrinter> OutputPrinter(const TCliArguments& args, int& index) {
+  index = -1;
+  if (!args.Output.isEmpty()) return std::make_unique<TMVPdfPrinter>(args.Output);
+  if (!args.PngDir.isEmpty()) return std::make_unique<TMVRasterPrinter>(args.PngDir, args.Dpi.value_or(kDefaultDpi));
+  auto printer = std::make_unique<TMVCupsPrinter>();
+  index = static_cast<int>(printer->Printers().indexOf(args.PrinterName));
+  if (index < 0) throw EPrinterError(QStringLiteral("Printer %1 not found").arg(args.PrinterName));
+  return printer;
+}
+
 int RunPrint(const TCliArguments& args) {
   TCliSession session(args.Job);
   session.Load(args.LabelFile);
@@ -39,17 +49,9 @@ int RunPrint(const TCliArguments& args) {
   if (!args.PngDir.isEmpty()) CheckPageFolder(args.PngDir, session.Inputs());
   TMVPrintJob job(session.Lab());
   session.PrepareJob(job);
-  std::unique_ptr<TMVPrinter> printer;
   int index = -1;
-  if (!args.Output.isEmpty()) {
-    printer = std::make_unique<TMVPdfPrinter>(args.Output);
-  } else if (!args.PngDir.isEmpty()) {
-    printer = std::make_unique<TMVRasterPrinter>(args.PngDir, args.Dpi.value_or(kDefaultDpi));
-  } else {
-    printer = std::make_unique<TMVCupsPrinter>();
-    index = static_cast<int>(printer->Printers().indexOf(args.PrinterName));
-    if (index < 0) throw EPrinterError(QStringLiteral("Printer %1 not found").arg(args.PrinterName));
-  }
+  const std::unique_ptr<TMVPrinter> printer = OutputPrinter(args, index);
+  job.Calibration = {args.Calibration, &session.Calibrations()};
   job.OnPage = TerminalProgress();
   job.Print(*printer, index, args.Job.Copies);
   return 0;

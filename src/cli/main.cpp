@@ -41,6 +41,7 @@ int Run(const TCliArguments& args) {
   if (args.Command == QLatin1String("render")) return RunRender(args);
   if (args.Command == QLatin1String("barcode")) return RunBarcode(args);
   if (args.Command == QLatin1String("check")) return RunCheck(args);
+  if (args.Command == QLatin1String("calibration")) return RunCalibration(args);
   if (args.Command == QLatin1String("import-csv")) return RunImportCsv(args);
   if (args.Command == QLatin1String("export-csv")) return RunExportCsv(args);
   return RunInfo(args);

@@ -11,3 +11,9 @@ inline constexpr int32_t kPaddingFileVersion = 2300;
 inline constexpr int32_t kDetailFileVersion = 2700;
 // The version this program writes.
 inline constexpr int32_t kLabelFileVersion = kDetailFileVersion;
+
+// Tagged settings appended after the elements, without a new version: a
+// reader that stops after the elements opens the file as before. Each is an
+// Int32 tag and its value; a reader stops at a tag it does not know.
+// The print settings' quantity field, a wide string ("QTYF").
+inline constexpr int32_t kQuantityFieldTag = 0x46595451;

@@ -52,6 +52,18 @@ TMVEle MapKind(uint8_t code, int32_t version) {
   return static_cast<TMVEle>(code);
 }
 
+// The tagged settings after the elements. A damaged tail costs those
+// settings, not the label.
+void ReadTail(TMVReader& r, TMVPrintInfo& print) {
+  QString quantityField;
+  try {
+    while (r.Remaining() >= 4 && r.Int32() == kQuantityFieldTag) quantityField = r.Wide();
+  } catch (const EMvError&) {
+    quantityField.clear();
+  }
+  print.SetQuantityField(quantityField);
+}
+
 // Data that cannot be opened costs the data, not the label. error receives
 // the message.
 bool Validate(TMVCustomLab& lab, bool full, QString& error) {
@@ -202,6 +214,7 @@ void TMVLabelFileReader::Read(TMVCustomLab& lab, const QByteArray& data, bool pr
     TMVElement* added = lab.AddElement(std::move(element));
     added->LoadFromStream(r);
   }
+  if (version >= kDetailFileVersion) ReadTail(r, print);
   // A picture that is gone or unreadable costs the picture, not the label.
   try {
     back.LoadImage();

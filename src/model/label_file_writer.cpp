@@ -77,5 +77,10 @@ QByteArray TMVLabelFileWriter::Write(const TMVCustomLab& lab) {
   for (int i = 1; i <= lab.CounterCount(); ++i) lab.GetCounter(i)->SaveToStream(w);
   w.Int32(lab.ElementCount());
   for (int i = 0; i < lab.ElementCount(); ++i) lab.ElementAt(i)->SaveToStream(w);
+  // Only when set, so a label without one keeps its bytes.
+  if (!print.QuantityField().isEmpty()) {
+    w.Int32(kQuantityFieldTag);
+    w.Wide(print.QuantityField());
+  }
   return w.Take();
 }

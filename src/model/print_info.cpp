@@ -12,6 +12,7 @@ void TMVPrintInfo::Assign(const TMVPrintInfo& s) {
   FRepetition = s.FRepetition;
   FPaperSize = s.FPaperSize;
   FOrient = s.FOrient;
+  FQuantityField = s.FQuantityField;
   FMaLeft = s.FMaLeft;
   FMaTop = s.FMaTop;
   FMaRight = s.FMaRight;
@@ -34,6 +35,7 @@ const TMVPropList& TMVPrintInfo::Properties() const {
       P::Int(QStringLiteral("LastLab"), &TMVPrintInfo::LastLab, &TMVPrintInfo::SetLastLab),
       P::Int(QStringLiteral("PaperSize"), &TMVPrintInfo::PaperSize, &TMVPrintInfo::SetPaperSize),
       P::Int(QStringLiteral("Orientation"), &TMVPrintInfo::Orientation, &TMVPrintInfo::SetOrientation),
+      P::WString(QStringLiteral("QuantityField"), &TMVPrintInfo::QuantityField, &TMVPrintInfo::SetQuantityField),
   });
   return list;
 }
@@ -42,6 +44,14 @@ void TMVPrintInfo::SetRepetition(int32_t v) {
   v = std::max(1, v);
   if (v == FRepetition) return;
   FRepetition = v;
+  FOwner->SetModified(true);
+}
+
+void TMVPrintInfo::SetQuantityField(const QString& v) {
+  const QString name = v.trimmed();
+  if (name == FQuantityField) return;
+  FQuantityField = name;
+  // Stored in the file, unlike the first row and column of a run.
   FOwner->SetModified(true);
 }
 

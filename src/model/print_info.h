@@ -4,6 +4,8 @@
 // repetitions per record, paper code and orientation, and what the current
 // job computed.
 
+#include <QString>
+
 #include "model/model_types.h"
 #include "model/properties.h"
 #include "surface/color.h"
@@ -35,6 +37,10 @@ class TMVPrintInfo : public TMVPersistent {
   void SetPaperSize(int16_t v) { FPaperSize = v; }
   uint8_t Orientation() const { return FOrient; }
   void SetOrientation(uint8_t v) { FOrient = v; }
+  // A numeric field of the master data set holding each record's number of
+  // labels (times Repetition); empty: every record gets Repetition labels.
+  const QString& QuantityField() const { return FQuantityField; }
+  void SetQuantityField(const QString& v);
 
   int32_t PagesToPrint() const { return FPagesToPrint; }
   void SetPagesToPrint(int32_t v) { FPagesToPrint = v; }
@@ -73,4 +79,5 @@ class TMVPrintInfo : public TMVPersistent {
   int32_t FRequestPage = 0;
   TMVFillType FFillType = TMVFillType::ftNone;
   uint8_t FOrient = 0;
+  QString FQuantityField;
 };

@@ -352,6 +352,7 @@ constexpr std::array kTexts = {
     TMVTextKey{T::MvPLPrintFrom, kDialogs, "MvPLPrintFrom", "Print from"},
     TMVTextKey{T::MvPLPrintTo, kDialogs, "MvPLPrintTo", "to"},
     TMVTextKey{T::MvPLRepetitions, kDialogs, "MvPLRepetitions", "Repetitions"},
+    TMVTextKey{T::MvPLQuantityField, kDialogs, "MvPLQuantityField", "Labels per record from"},
     TMVTextKey{T::MvPLShowMargins, kDialogs, "MvPLShowMargins", "Show margins"},
     TMVTextKey{T::MvPLCounters, kDialogs, "MvPLCounters", "Counters"},
     TMVTextKey{T::MvPLCounterFrom, kDialogs, "MvPLCounterFrom", "From"},

@@ -355,6 +355,7 @@ enum class TMVLangText : uint16_t {
   MvPLPrintFrom,
   MvPLPrintTo,
   MvPLRepetitions,
+  MvPLQuantityField,
   MvPLShowMargins,
   MvPLCounters,
   MvPLCounterFrom,

@@ -29,6 +29,7 @@ void TMVProgramOptions::Read(const TIniFile& ini, const QString& defaultBackup) 
   InspectWidth = ini.ReadInteger(kOptions, QStringLiteral("inspectwidth"), d.InspectWidth);
   InspectSplit = ini.ReadInteger(kOptions, QStringLiteral("inspectsplit"), d.InspectSplit);
   for (int i = 0; i < MruCount; ++i) Mru[i] = ini.ReadString(kMru, QString::number(i), QString());
+  Calibrations.Read(ini);
 }
 
 void TMVProgramOptions::Write(TIniFile& ini) const {
@@ -49,4 +50,5 @@ void TMVProgramOptions::Write(TIniFile& ini) const {
   ini.WriteString(kOptions, QStringLiteral("UserBackupData"), UserBackupData);
   ini.WriteBool(kOptions, QStringLiteral("showobjectsize"), ShowObjectSize);
   ini.WriteInteger(kOptions, QStringLiteral("showobjectcolor"), static_cast<int>(ShowObjectColor));
+  Calibrations.Write(ini);
 }

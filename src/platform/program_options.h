@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 
+#include "platform/printer_calibration.h"
 #include "surface/color.h"
 
 class TIniFile;
@@ -30,6 +31,7 @@ struct TMVProgramOptions {
   int InspectWidth = 200;
   int InspectSplit = 94;
   std::array<QString, MruCount> Mru;
+  TMVCalibrations Calibrations;
 
   // Reads every key; a missing or unreadable value keeps its default. An
   // empty backup folder becomes defaultBackup.

@@ -7,6 +7,7 @@
 #include "model/binding/record_cursor.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
+#include "model/front_end.h"
 #include "model/mv_error.h"
 #include "print/driver_adjustment.h"
 #include "print/label_clip.h"
@@ -94,6 +95,7 @@ bool TMVPrintJob::CounterJob() const { return FillsCounters(FLab.PrintInfo().Fil
 
 void TMVPrintJob::SetUp() {
   TMVPrintInfo& info = FLab.PrintInfo();
+  FQuantities = {};
   // Asked for before the records clamp them.
   const int32_t lastAsked = std::max(info.FirstLab(), info.LastLab());
   int32_t labels = 0;
@@ -105,6 +107,13 @@ void TMVPrintJob::SetUp() {
     const int64_t records = info.LastLab() <= 0 ? info.NumLabs() : int64_t{info.LastLab()} - info.FirstLab() + 1;
     // No record to print gives no label, not one label of empty fields.
     labels = LabelCount(FLab.DataSet()->RecordCount() > 0 ? records : 0, info.Repetition());
+    if (!info.QuantityField().isEmpty()) {
+      FQuantities = ReadQuantities(*FLab.DataSet(), info.QuantityField(), records, info.Repetition(), kMaxJobLabels,
+                                   info.FirstLab());
+      labels = static_cast<int32_t>(std::min(kMaxLabels, FQuantities.Labels));
+      if (Strict && labels == 0) throw EMvError(QStringLiteral("No labels to print: every record's quantity is 0"));
+      SeekRecord(FLab, info.FirstLab() - 1 + (ByQuantity() ? FQuantities.Runs.front().Record : 0));
+    }
     if (StartCounters(FLab) > 0) info.SetFillType(TMVFillType::ftFieldCounter);
   } else {
     info.SetFindDetail(false);
@@ -130,8 +139,11 @@ bool TMVPrintJob::Print(TMVPrinter& printer, int printerIndex, int copies, TMVPr
   FLab.AskQuestions();
   if (kind != TMVPrintKind::pkDriver) return true;
   if (printerIndex >= 0) printer.SetPrinterIndex(printerIndex);
+  const std::optional<TMVCalibration> calibration = Calibration.For(printer, printerIndex);
   FLab.CurrentPrint = kind;
   SetUp();
+  if (!QuantityNotes().isEmpty() && FLab.FrontEnd())
+    FLab.FrontEnd()->ShowMessage(QuantityNotes().join(QLatin1Char('\n')));
   const TMVPrintInfo& info = FLab.PrintInfo();
   if (FLab.MakeAdjustPrint)
     AdjustDriver(FLab, printer, copies);
@@ -143,11 +155,10 @@ bool TMVPrintJob::Print(TMVPrinter& printer, int printerIndex, int copies, TMVPr
   const TControlsGuard controls(FLab, DataJob());
   const TMVPrinterMetrics metrics = PrinterMetrics(FLab, printer);
   TMVPrinterPages pages(printer, QStringLiteral("PRINTING : ") + FLab.Measure().LabelName(),
-                        {metrics.MarginLeft, metrics.MarginTop});
-  const TMVSheetGrid grid(FLab);
+                        {metrics.MarginLeft, metrics.MarginTop}, calibration);
   bool done = false;
   try {
-    done = Walk(pages, {1, grid.FirstRow, grid.FirstCol, info.LabelsToPrint(), info.Repetition()});
+    done = Walk(pages, FirstWalk());
   } catch (...) {
     if (pages.Begun()) printer.Abort();
     throw;
@@ -163,8 +174,17 @@ bool TMVPrintJob::RenderPages(TMVPageTarget& target) {
   const TMVPrintInfo& info = FLab.PrintInfo();
   if (info.PagesToPrint() == 0) return true;
   const TControlsGuard controls(FLab, DataJob());
+  return Walk(target, FirstWalk());
+}
+
+TMVWalkStart TMVPrintJob::FirstWalk() const {
   const TMVSheetGrid grid(FLab);
-  return Walk(target, {1, grid.FirstRow, grid.FirstCol, info.LabelsToPrint(), info.Repetition()});
+  return {1, grid.FirstRow, grid.FirstCol, FLab.PrintInfo().LabelsToPrint(), RunLabels(0), 0};
+}
+
+int64_t TMVPrintJob::RunLabels(size_t run) const {
+  if (!ByQuantity()) return std::max(1, FLab.PrintInfo().Repetition());
+  return run < FQuantities.Runs.size() ? FQuantities.Runs[run].Labels : 1;
 }
 
 bool TMVPrintJob::RenderPage(int pageNo, TMVPageTarget& target) {
@@ -174,15 +194,26 @@ bool TMVPrintJob::RenderPage(int pageNo, TMVPageTarget& target) {
   const TMVSheetGrid grid(FLab);
   const int32_t repetition = std::max(1, info.Repetition());
   const int64_t before = grid.LabelsBefore(pageNo);
-  TMVWalkStart start{pageNo, 1, 1, std::min(grid.PerPage(), info.LabelsToPrint() - before),
-                     static_cast<int32_t>(repetition - before % repetition)};
+  TMVWalkStart start{pageNo,
+                     1,
+                     1,
+                     std::min(grid.PerPage(), info.LabelsToPrint() - before),
+                     repetition - before % repetition,
+                     static_cast<size_t>(before / repetition)};
   if (pageNo == 1) {
     start.Row = grid.FirstRow;
     start.Col = grid.FirstCol;
     start.Labels = std::min<int64_t>(grid.FirstSheet(), info.LabelsToPrint());
   }
-  if (DataJob()) SeekRecord(FLab, info.FirstLab() - 1 + before / repetition);
-  if (CounterJob()) SeekCounters(FLab, before / repetition + 1);
+  int64_t record = start.Run;
+  if (ByQuantity()) {
+    const TMVQuantities::TPlace place = FQuantities.Find(before);
+    start.Run = place.Run;
+    start.Rep = place.Left;
+    record = FQuantities.Runs.at(place.Run).Record;
+  }
+  if (DataJob()) SeekRecord(FLab, info.FirstLab() - 1 + record);
+  if (CounterJob()) SeekCounters(FLab, static_cast<int64_t>(start.Run) + 1);
   return Walk(target, start);
 }
 
@@ -196,8 +227,15 @@ TMVSurface& TMVPrintJob::StartPage(TMVPageTarget& target, int pageNo) {
   return surface;
 }
 
-void TMVPrintJob::Advance() {
-  if (DataJob()) FLab.DataSet()->Next();
+// To run (the next one): the next record, or the next one with labels to
+// print when each has its own quantity.
+void TMVPrintJob::Advance(size_t run) {
+  if (DataJob()) {
+    if (!ByQuantity())
+      FLab.DataSet()->Next();
+    else if (run < FQuantities.Runs.size())
+      FLab.DataSet()->MoveBy(static_cast<int>(FQuantities.Runs[run].Record - FQuantities.Runs[run - 1].Record));
+  }
   if (CounterJob()) NextCounters(FLab);
 }
 
@@ -207,11 +245,11 @@ bool TMVPrintJob::Walk(TMVPageTarget& target, const TMVWalkStart& start) {
   const bool clipEach = FLab.Measure().LabelType() == TMVLabelType::ltCircle && target.ClipEachLabel();
   const TMVFillType fill = FLab.PrintInfo().FillType();
   const bool dataJob = DataJob();
-  const int32_t repetition = std::max(1, FLab.PrintInfo().Repetition());
   int32_t page = start.Page;
   int32_t row = start.Row;
   int32_t col = start.Col;
-  int32_t rep = start.Rep;
+  int64_t rep = start.Rep;
+  size_t run = start.Run;
   int64_t remaining = start.Labels;
   TMVSurface* surface = &StartPage(target, page);
   while (remaining > 0) {
@@ -232,8 +270,8 @@ bool TMVPrintJob::Walk(TMVPageTarget& target, const TMVWalkStart& start) {
       FLab.DrawLabel(*surface, placer.Position(row, col), target.DrawType(), fill);
       target.LabelDrawn(std::min(remaining - 1, int64_t{grid.Down - row} * grid.Across + grid.Across - col));
       if (--rep <= 0) {
-        Advance();
-        rep = repetition;
+        Advance(++run);
+        rep = RunLabels(run);
       }
       --remaining;
       ++col;

@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "model/model_types.h"
+#include "print/calibration.h"
+#include "print/record_quantities.h"
 
 class TDM;
 class TMVCustomLab;
@@ -21,7 +23,8 @@ struct TMVWalkStart {
   int32_t Row = 1;
   int32_t Col = 1;
   int64_t Labels = 0;
-  int32_t Rep = 1;  // labels still due for the current record or value
+  int64_t Rep = 1;  // labels still due for the current record or value
+  size_t Run = 0;   // with a quantity field: the record run being printed
 };
 
 // A data job walks the master data set of the document's data binding, with
@@ -42,6 +45,8 @@ class TMVPrintJob {
   // no record to print, or a first or last record beyond the records, raise
   // EMvError at set-up instead of printing nothing or the whole table.
   bool Strict = false;
+  // How the printer's pages are corrected; previews are never calibrated.
+  TMVCalibrationChoice Calibration;
 
   // Print of the label: applies the filter, asks the question texts, prints
   // the job on printer (made current first when printerIndex >= 0) and
@@ -53,6 +58,9 @@ class TMVPrintJob {
   // Job set-up shared by printing and previews: fill type, labels and pages
   // to print, counters at their first values, records at FirstLab.
   void SetUp();
+  // What the set-up noted about the quantity field's values (text, capped
+  // counts), for the user; Print shows it through the front end.
+  const QStringList& QuantityNotes() const { return FQuantities.Notes; }
   // Every page of the set-up job in one walk. False when cancelled.
   bool RenderPages(TMVPageTarget& target);
   // Page pageNo of the set-up job on its own, with the records and counters
@@ -77,9 +85,13 @@ class TMVPrintJob {
   bool CounterJob() const;
   bool Walk(TMVPageTarget& target, const TMVWalkStart& start);
   TMVSurface& StartPage(TMVPageTarget& target, int pageNo);
-  void Advance();
+  bool ByQuantity() const { return !FQuantities.Runs.empty(); }
+  TMVWalkStart FirstWalk() const;
+  int64_t RunLabels(size_t run) const;
+  void Advance(size_t run);
 
   TMVCustomLab& FLab;
   TDM* FData = nullptr;
   int FFilterId = 0;
+  TMVQuantities FQuantities;  // set up for a data job with a quantity field
 };

@@ -1,10 +1,12 @@
 #include "print/printer_pages.h"
 
+#include "print/calibration.h"
 #include "surface/printer.h"
 #include "surface/surface.h"
 
-TMVPrinterPages::TMVPrinterPages(TMVPrinter& printer, const QString& title, TPoint offset)
-    : FPrinter(printer), FTitle(title), FOffset(offset) {}
+TMVPrinterPages::TMVPrinterPages(TMVPrinter& printer, const QString& title, TPoint offset,
+                                 std::optional<TMVCalibration> calibration)
+    : FPrinter(printer), FTitle(title), FOffset(offset), FCalibration(calibration) {}
 
 TMVSurface& TMVPrinterPages::BeginPage(int pageNo) {
   Q_UNUSED(pageNo);
@@ -12,6 +14,6 @@ TMVSurface& TMVPrinterPages::BeginPage(int pageNo) {
   FBegun = true;
   // The scale comes from the resolution alone: page rectangles are rounded
   // (to whole points or millimetres) and would stretch the sheet slightly.
-  surface.SetMapping({0, 0}, {2540, 2540}, {0, 0}, {FPrinter.DpiX(), FPrinter.DpiY()});
+  SetPageMapping(surface, FPrinter.DpiX(), FPrinter.DpiY(), FOffset, FCalibration ? &*FCalibration : nullptr);
   return surface;
 }

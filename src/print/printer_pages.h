@@ -1,10 +1,13 @@
 #pragma once
 
 // Printer pages: the first page begins the document, every further page is a
-// new page of it; the caller ends or aborts the document.
+// new page of it; the caller ends or aborts the document. A calibrated
+// printer's pages are corrected as a whole, title and all.
 
 #include <QString>
+#include <optional>
 
+#include "platform/printer_calibration.h"
 #include "print/page_target.h"
 
 class TMVPrinter;
@@ -12,7 +15,8 @@ class TMVPrinter;
 class TMVPrinterPages final : public TMVPageTarget {
  public:
   // offset: the printer's unprintable left and top margins (1/100 mm).
-  TMVPrinterPages(TMVPrinter& printer, const QString& title, TPoint offset);
+  TMVPrinterPages(TMVPrinter& printer, const QString& title, TPoint offset,
+                  std::optional<TMVCalibration> calibration = std::nullopt);
 
   TMVSurface& BeginPage(int pageNo) override;
   void EndPage() override {}
@@ -26,5 +30,6 @@ class TMVPrinterPages final : public TMVPageTarget {
   TMVPrinter& FPrinter;
   QString FTitle;
   TPoint FOffset;
+  std::optional<TMVCalibration> FCalibration;
   bool FBegun = false;
 };

@@ -119,6 +119,40 @@ TEST_F(LabelFileTest, FirstAndLastLabelStartAfreshOnLoad) {
   EXPECT_EQ(copy.PrintInfo().FirstRow(), 1);
 }
 
+TEST_F(LabelFileTest, TheQuantityFieldIsAppendedAfterTheElementsOnlyWhenSet) {
+  lab.CreateElement(TMVEle::deText);
+  const QByteArray without = lab.SaveToStream();
+  lab.PrintInfo().SetQuantityField(QStringLiteral("QTY"));
+  const QByteArray with = lab.SaveToStream();
+  // A reader that stops after the elements sees the same label.
+  ASSERT_TRUE(with.startsWith(without));
+  const QByteArray tail = with.mid(without.size());
+  EXPECT_EQ(tail.left(4), QByteArray("QTYF"));
+
+  struct TCase {
+    int Line;
+    QByteArray Data;
+    QString Field;
+  };
+  const TCase cases[] = {
+      {__LINE__, with, QStringLiteral("QTY")},
+      {__LINE__, without, QString()},                              // written before quantities existed
+      {__LINE__, with.left(with.size() - 2), QString()},           // a damaged tail costs only the field
+      {__LINE__, without + QByteArray("ZZZZ") + tail, QString()},  // an unknown tag ends the tail
+  };
+  for (const TCase& c : cases) {
+    TMVCustomLab copy;
+    copy.PrintInfo().SetQuantityField(QStringLiteral("STALE"));
+    copy.LoadLabStream(c.Data, false);
+    EXPECT_EQ(copy.PrintInfo().QuantityField(), c.Field) << "line " << c.Line;
+    EXPECT_EQ(copy.ElementCount(), 1) << "line " << c.Line;
+    EXPECT_FALSE(copy.Modified()) << "line " << c.Line;
+  }
+  TMVCustomLab copy;
+  copy.LoadLabStream(with, false);
+  EXPECT_EQ(copy.SaveToStream(), with);
+}
+
 TEST_F(LabelFileTest, SavingReplacesTheFileOnlyWhenComplete) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("a.eti"));

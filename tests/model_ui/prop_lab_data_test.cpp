@@ -115,6 +115,29 @@ TEST_F(PropLabDataTest, BindingCountsRecordsAndQuickFiltersNarrowThem) {
   EXPECT_TRUE(Prompts.Errors.isEmpty()) << Prompts.Errors.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(PropLabDataTest, TheQuantityFieldIsChosenAmongTheNumericFieldsOnceBound) {
+  Lab.PrintInfo().SetQuantityField(QStringLiteral("GONE"));
+  TFPropLab dialog(Lab, 3);
+  auto* quantity = Find<QComboBox>(dialog, "QuantityField");
+  // Unbound: only the stored name, kept as it is.
+  EXPECT_FALSE(quantity->isEnabled());
+  EXPECT_EQ(quantity->currentText(), QStringLiteral("GONE"));
+
+  dialog.Data()->ChooseTable(QStringLiteral("PRODUCTS"));
+  Find<QCheckBox>(dialog, "DataBase")->setChecked(true);
+  ASSERT_TRUE(quantity->isEnabled());
+  QStringList offered;
+  for (int i = 0; i < quantity->count(); ++i) offered << quantity->itemText(i);
+  EXPECT_EQ(offered, (QStringList{"", "ID_TABLE", "STOCK", "WEIGHTKG", "PRICE", "GONE"}));
+  EXPECT_EQ(Lab.PrintInfo().QuantityField(), QStringLiteral("GONE"));
+
+  quantity->setCurrentIndex(quantity->findText(QStringLiteral("STOCK")));
+  EXPECT_EQ(Lab.PrintInfo().QuantityField(), QStringLiteral("STOCK"));
+  EXPECT_TRUE(Lab.Modified());
+  quantity->setCurrentIndex(0);
+  EXPECT_TRUE(Lab.PrintInfo().QuantityField().isEmpty());
+}
+
 TEST_F(PropLabDataTest, ATableThatIsNotThereUnbindsTheLabel) {
   TFPropLab dialog(Lab, 3);
   dialog.Data()->ChooseTable(QStringLiteral("PRODUCTS"));

@@ -312,6 +312,38 @@ TEST_F(Cli, DataLabelsWalkTheRecordsOfTheDataRootAndItsNamedFilter) {
   EXPECT_EQ(Run({"render", Path("label.eti"), "-o", Path("p.png"), "--filter", "X"}).Exit, 1);
 }
 
+TEST_F(Cli, AQuantityFieldFromTheLabelOrTheCommandLineSetsTheLabelsOfEachRecord) {
+  const QString root = SampleRoot(QStringLiteral("qty"));
+  TMVCustomLab lab;
+  lab.ExtractData = true;
+  lab.DataAccessType = TMVDataAccessType::daDataSet;
+  lab.DatasetName = QStringLiteral("PRODUCTS");
+  lab.PrintInfo().SetQuantityField(QStringLiteral("STOCK"));
+  lab.SaveLabel(Path("stock.eti"));
+  const QStringList render{"render", Path("stock.eti"), "--data-root", root, "-o", Path("q.png"), "--dpi", "20"};
+  struct TCase {
+    int Line;
+    QStringList More;
+    int Exit;
+    QByteArray Err;
+  };
+  // STOCK: 25 loaves (product 3), no sea salt (product 8); 21 labels a sheet.
+  const TCase cases[] = {
+      {__LINE__, {"--first", "3", "--last", "3", "--page", "2"}, 0, ""},
+      {__LINE__, {"--first", "3", "--last", "3", "--page", "3"}, 1, "The job has no page 3 (it has 2)\n"},
+      {__LINE__, {"--first", "3", "--last", "3", "--page", "2", "--quantity-field", ""}, 1, "The job has no page 2"},
+      {__LINE__, {"--first", "8", "--last", "8"}, 1, "No labels to print: every record's quantity is 0\n"},
+      {__LINE__, {"--first", "8", "--last", "8", "--quantity-field", "ORGANIC"}, 1, "No labels to print"},
+      {__LINE__, {"--first", "1", "--last", "1", "--quantity-field", "ORGANIC"}, 0, ""},
+      {__LINE__, {"--quantity-field", "NOPE"}, 1, "INVALID FIELD NAME :NOPE\n"},
+  };
+  for (const TCase& c : cases) {
+    const TCliResult r = Run(render + c.More);
+    EXPECT_EQ(r.Exit, c.Exit) << "line " << c.Line << ": " << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.startsWith(c.Err)) << "line " << c.Line << ": " << r.Err.toStdString();
+  }
+}
+
 TEST_F(Cli, AnAnswerReachesTheQuestionTextItNames) {
   TMVCustomLab lab;
   TMVElement* ask = lab.CreateElement(TMVEle::deAskText);
@@ -536,6 +568,78 @@ TEST_F(Cli, CheckListsTheProblemsOfAJobAsTextOrJson) {
       Run({QStringLiteral("print"), Path("label.eti"), QStringLiteral("-o"), Path("x.pdf"), QStringLiteral("--json")})
           .Exit,
       2);
+}
+
+TEST_F(Cli, CalibrationsAreKeptPerPrinterAndUnusableOnesRefused) {
+  const QString ini = Path("data/Data/program.ini");
+  struct TCase {
+    int Line;
+    QStringList Args;
+    int Exit;
+    QByteArray Err;
+  };
+  const TCase refused[] = {
+      {__LINE__, {"calibration", "set", "Office", "--offset", "20.5,0"}, 1, "The offset 20.5 mm is beyond 20 mm"},
+      {__LINE__, {"calibration", "set", "Office", "--offset", "0,0", "--scale", "100,89"}, 1, "The scale 89 %"},
+      {__LINE__, {"calibration", "set", "Office", "--offset", "0,0,100,100"}, 2, "marvik-cli: --offset needs two"},
+      {__LINE__, {"calibration", "set", "Office", "--offset", "x,0"}, 1, "\"x\" in calibration"},
+      {__LINE__, {"calibration", "set", "Office"}, 2, "marvik-cli: calibration set needs --offset"},
+      {__LINE__, {"calibration", "set", "--offset", "1,1"}, 2, "marvik-cli: calibration set needs one printer"},
+      {__LINE__, {"calibration", "set", "a=b", "--offset", "1,1"}, 1, "A calibration cannot be kept"},
+      {__LINE__, {"calibration", "page"}, 2, "marvik-cli: calibration page needs one of"},
+      {__LINE__, {"calibration", "page", "-o", Path("c.pdf"), "--check"}, 2, "marvik-cli: --check goes with"},
+      {__LINE__, {"calibration", "show", "-o", Path("c.pdf")}, 2, "marvik-cli: calibration show takes no output"},
+      {__LINE__, {"calibration", "turn"}, 2, "marvik-cli: calibration needs page, set or show"},
+      {__LINE__, {"print", Path("label.eti"), "-o", Path("c.pdf"), "--calibration", "0,0,150,100"}, 1, "The scale"},
+      {__LINE__, {"render", Path("label.eti"), "-o", Path("c.png"), "--calibration", "1,1"}, 2, ""},
+  };
+  ASSERT_EQ(Run({"calibration", "set", "Office", "--offset", "1.5,-0.25", "--scale", "100.4,99.8"}).Exit, 0);
+  const QByteArray kept = ReadFileBytes(ini);
+  for (const TCase& c : refused) {
+    const TCliResult r = Run(c.Args);
+    EXPECT_EQ(r.Exit, c.Exit) << "line " << c.Line << ": " << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.startsWith(c.Err)) << "line " << c.Line << ": " << r.Err.toStdString();
+  }
+  EXPECT_EQ(ReadFileBytes(ini), kept);
+
+  // A printer that is not installed keeps its calibration.
+  const TCliResult gone = Run({"calibration", "set", "Gone", "--offset", "-2,3"});
+  EXPECT_EQ(gone.Exit, 0);
+  EXPECT_TRUE(gone.Err.contains("Printer Gone is not installed; the calibration is kept for it"));
+  EXPECT_EQ(Run({"calibration", "show"}).Out,
+            "Office: offset 1.5, -0.25 mm; scale 100.4, 99.8 %\nGone: offset -2, 3 mm; scale 100, 100 %\n");
+  EXPECT_EQ(Run({"calibration", "show", "gone"}).Out, "Gone: offset -2, 3 mm; scale 100, 100 %\n");
+}
+
+TEST_F(Cli, AnExplicitCalibrationMovesAnyOutputAndAStoredOneOnlyItsPrinter) {
+  // Printers of these names must not lend their calibration to files.
+  ASSERT_EQ(Run({"calibration", "set", "PNG", "--offset", "10,10"}).Exit, 0);
+  ASSERT_EQ(Run({"calibration", "set", "PDF", "--offset", "10,10"}).Exit, 0);
+  const QString label = Path("label.eti");
+  // The rectangle at the first label's corner: its first inked dot at 25.4 dpi (1 dot per mm).
+  auto inkStart = [&](const QStringList& more) {
+    const QString pages = Path("cal-pages");
+    const TCliResult r = Run(QStringList{"print", label, "--png-dir", pages, "--dpi", "254", "--labels", "1"} + more);
+    EXPECT_EQ(r.Exit, 0) << r.Err.toStdString();
+    const QImage page(pages + QStringLiteral("/page-0001.png"));
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x)
+        if (qGray(page.pixel(x, y)) < 128) return QPoint(x, y);
+    return QPoint(-1, -1);
+  };
+  const QPoint plain = inkStart({});
+  ASSERT_NE(plain, QPoint(-1, -1));
+  EXPECT_EQ(inkStart({"--calibration", "2,-1"}), plain + QPoint(20, -10));
+  // Twice the size about the paper's corner would be out of range; 110 % moves a point 50 mm in by 5 mm.
+  const QPoint scaled = inkStart({"--calibration", "0,0,110,110"});
+  EXPECT_NEAR(scaled.x(), plain.x() * 1.1, 1.5);
+  EXPECT_NEAR(scaled.y(), plain.y() * 1.1, 1.5);
+
+  const QString page = Path("page.pdf");
+  ASSERT_EQ(Run({"calibration", "page", label, "--png-dir", Path("cal"), "--dpi", "50"}).Exit, 0);
+  EXPECT_EQ(QImage(Path("cal/page-0001.png")).size(), QSize(413, 585));  // the sheet's A4
+  EXPECT_EQ(Run({"calibration", "page", "-o", page, "--outlines"}).Exit, 0);
+  EXPECT_TRUE(ReadFileBytes(page).startsWith("%PDF-"));
 }
 
 TEST_F(Cli, SpreadsheetFilesGoIntoTablesAndComeOutFiltered) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/sample_database.h"
+#include "data/sqlite_database.h"
 
 const TMVPropList& TAskText::Properties() const {
   using P = TMVProps<TAskText>;
@@ -12,10 +13,15 @@ const TMVPropList& TAskText::Properties() const {
   return list;
 }
 
-TSampleData::TSampleData() {
-  const QString error = BuildSampleDatabase(QStringLiteral(MARVIK_EXAMPLES_DIR "/database/products.sql"),
-                                            FDir.filePath(QStringLiteral("marvik_data.db")));
+TSampleData::TSampleData(const QString& sql) {
+  const QString db = FDir.filePath(QStringLiteral("marvik_data.db"));
+  const QString error = BuildSampleDatabase(QStringLiteral(MARVIK_EXAMPLES_DIR "/database/products.sql"), db);
   EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+  if (!sql.isEmpty()) {
+    TMVSqliteDatabase data;
+    data.Open(db);
+    data.ExecScript(sql);
+  }
   FData = std::make_unique<TDM>(FDir.path());
   EXPECT_TRUE(FData->ConectaDatosSqlite());
 }

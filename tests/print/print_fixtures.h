@@ -84,7 +84,8 @@ class TAskText : public TMVData {
 // The sample database in a data folder of its own, its catalogue loaded.
 class TSampleData {
  public:
-  TSampleData();
+  // sql, when given, changes the sample before the catalogue opens it.
+  explicit TSampleData(const QString& sql = QString());
   TDM& Data() { return *FData; }
   // Binds lab to the products table, as loading a label bound to it does.
   void Bind(TMVCustomLab& lab);

@@ -1,10 +1,13 @@
 #include "model/ui/prop_lab_print.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
 #include "editor/float_edit.h"
+#include "model/binding/cursor_field.h"
+#include "model/binding/record_cursor.h"
 #include "model/custom_lab.h"
 #include "model/ui/counters_group.h"
 #include "model/ui/form_group.h"
@@ -27,6 +30,8 @@ TPropLabPrint::TPropLabPrint(TMVCustomLab& lab, const TMVLanguageFile& texts, QW
   FFirstLab = MakeCountEdit(this, "FirstLab", {1, 1});
   FLastLab = MakeCountEdit(this, "LastLab", {0, 0});
   FRepetition = MakeCountEdit(this, "Repetition", kLabelCountLimits);
+  FQuantityField = new QComboBox(this);
+  FQuantityField->setObjectName(QStringLiteral("QuantityField"));
   FShowMargins = new QCheckBox(Text(T::MvPLShowMargins), this);
   FShowMargins->setObjectName(QStringLiteral("ShowMargins"));
   FCounters = new TCountersGroup(lab, texts, this);
@@ -39,6 +44,7 @@ TPropLabPrint::TPropLabPrint(TMVCustomLab& lab, const TMVLanguageFile& texts, QW
                                {Text(T::MvPLPrintFrom), FFirstLab},
                                {Text(T::MvPLPrintTo), FLastLab},
                                {Text(T::MvPLRepetitions), FRepetition},
+                               {Text(T::MvPLQuantityField), FQuantityField},
                                {QString(), FShowMargins}}));
   layout->addWidget(FCounters, 1);
 
@@ -57,6 +63,9 @@ TPropLabPrint::TPropLabPrint(TMVCustomLab& lab, const TMVLanguageFile& texts, QW
   count(FFirstLab, [&info](int v) { info.SetFirstLab(v); });
   count(FLastLab, [&info](int v) { info.SetLastLab(v); });
   count(FRepetition, [&info](int v) { info.SetRepetition(v); });
+  connect(FQuantityField, &QComboBox::currentIndexChanged, this, [this, &info](int index) {
+    Apply([&] { info.SetQuantityField(index > 0 ? FQuantityField->itemText(index) : QString()); });
+  });
   connect(FShowMargins, &QCheckBox::toggled, this, [this](bool on) {
     Apply([&] {
       FLab.ShowMargins = on;
@@ -78,6 +87,8 @@ void TPropLabPrint::ShowLimits() {
   FFirstLab->SetMaxValue(bound ? numLabs : FFirstLab->MinValue());
   FLastLab->SetMaxValue(bound ? numLabs : FLastLab->MinValue());
   FNumLabs->setEnabled(!bound);
+  FQuantityField->setEnabled(bound);
+  Quietly([this] { FillQuantityFields(); });
   FFirstLab->setEnabled(bound);
   FLastLab->setEnabled(bound);
 }
@@ -101,4 +112,20 @@ void TPropLabPrint::DoFill() {
   FRepetition->SetAsInteger(info.Repetition());
   FShowMargins->setChecked(FLab.ShowMargins);
   FCounters->Fill();
+}
+
+// The numeric fields of the master data set; a stored name the data set no
+// longer has stays listed, so that opening the dialog never changes it.
+void TPropLabPrint::FillQuantityFields() {
+  const QString stored = FLab.PrintInfo().QuantityField();
+  FQuantityField->clear();
+  FQuantityField->addItem(QString());
+  if (const TMVRecordCursor* master = BoundToData() ? FLab.DataSet() : nullptr)
+    for (int i = 0; i < master->FieldCount(); ++i) {
+      const TMVFieldKind kind = master->Fields(i).Kind();
+      if (kind == TMVFieldKind::fkWholeNumber || kind == TMVFieldKind::fkReal || kind == TMVFieldKind::fkCurrency)
+        FQuantityField->addItem(master->Fields(i).FieldName());
+    }
+  if (!stored.isEmpty() && FQuantityField->findText(stored) < 0) FQuantityField->addItem(stored);
+  FQuantityField->setCurrentIndex(stored.isEmpty() ? 0 : FQuantityField->findText(stored));
 }
