@@ -9,22 +9,6 @@ constexpr TColor kGrey = 0x808080;
 constexpr TColor kNavy = 0x6B3A1F;      // RGB 31, 58, 107
 constexpr TColor kPaleBlue = 0xF7E6D9;  // RGB 217, 230, 247
 
-void SetSheet(TMVCustomLab& lab, const char* name, double width, double height, int across, int down, double marLeft,
-              double marTop, double diHor, double diVer) {
-  SetProps(lab.Measure(), {{"LabelName", name},
-                           {"Width", width},
-                           {"Height", height},
-                           {"NuVer", across},
-                           {"NuHor", down},
-                           {"MarLeft", marLeft},
-                           {"MarTop", marTop},
-                           {"DiHor", diHor},
-                           {"DiVer", diVer},
-                           {"PaperName", "A4"},
-                           {"PaperWidth", 210.0},
-                           {"PaperHeight", 297.0}});
-}
-
 // An element bound to a field or counter, by the name the user sees.
 TMVElement* AddBoundText(TMVCustomLab& lab, TMVEle kind, const char* caption, TProps props) {
   TMVElement* element = AddElement(lab, kind, props);

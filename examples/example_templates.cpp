@@ -9,22 +9,6 @@ constexpr TColor kNavy = 0x6B3A1F;   // RGB 31, 58, 107
 constexpr TColor kGreen = 0x2E7D32;  // RGB 50, 125, 46
 constexpr TColor kCream = 0xE6F5FF;  // RGB 255, 245, 230
 
-void SetSheet(TMVCustomLab& lab, const char* name, double width, double height, int across, int down, double marLeft,
-              double marTop, double diHor, double diVer) {
-  SetProps(lab.Measure(), {{"LabelName", name},
-                           {"Width", width},
-                           {"Height", height},
-                           {"NuVer", across},
-                           {"NuHor", down},
-                           {"MarLeft", marLeft},
-                           {"MarTop", marTop},
-                           {"DiHor", diHor},
-                           {"DiVer", diVer},
-                           {"PaperName", "A4"},
-                           {"PaperWidth", 210.0},
-                           {"PaperHeight", 297.0}});
-}
-
 void AddText(TMVCustomLab& lab, double x, double y, double height, const char* text, TProps more = {}) {
   TMVElement* element =
       AddElement(lab, TMVEle::deText, {{"X1", x}, {"Y1", y}, {"TextAlign", "taLeTo"}, {"FontHeight", height}});

@@ -60,3 +60,19 @@ void TExampleData::FillProducts(int count) {
   db.Exec(QStringLiteral("COMMIT"));
   FData->ActivaParaDatos(true);
 }
+
+void SetSheet(TMVCustomLab& lab, const char* name, double width, double height, int across, int down, double marLeft,
+              double marTop, double diHor, double diVer) {
+  SetProps(lab.Measure(), {{"LabelName", name},
+                           {"Width", width},
+                           {"Height", height},
+                           {"NuVer", across},
+                           {"NuHor", down},
+                           {"MarLeft", marLeft},
+                           {"MarTop", marTop},
+                           {"DiHor", diHor},
+                           {"DiVer", diVer},
+                           {"PaperName", "A4"},
+                           {"PaperWidth", 210.0},
+                           {"PaperHeight", 297.0}});
+}

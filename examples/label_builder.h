@@ -24,6 +24,10 @@ using TProps = std::initializer_list<std::pair<const char*, QVariant>>;
 void SetProps(TMVPersistent& object, TProps props);
 // A new element of a kind with its properties set.
 TMVElement* AddElement(TMVCustomLab& lab, TMVEle kind, TProps props);
+// An A4 sheet of across × down labels of width × height mm, with its margins
+// and gaps in mm.
+void SetSheet(TMVCustomLab& lab, const char* name, double width, double height, int across, int down, double marLeft,
+              double marTop, double diHor, double diVer);
 
 // The sample database in dataRoot/Data (a folder of its own when dataRoot
 // is empty), connected, ready to bind labels to.
