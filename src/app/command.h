@@ -1,7 +1,8 @@
 #pragma once
 
-// A named command of the main window: menus, tool bars and popups all
-// trigger the same action, found again by its name.
+// A named command of the main window: the command bar, popups and keys all
+// trigger the same action, found again by its name. The action remembers
+// its language text so that a change of language can caption it again.
 
 #include <QAction>
 #include <QKeySequence>
@@ -19,3 +20,12 @@ struct TMVCommandInfo {
 };
 
 QAction* MakeCommand(const TMVCommandInfo& info, const TMVLanguages& language, QObject* parent);
+// The same for a checkable command, optionally one of an exclusive group.
+QAction* MakeToggle(const TMVCommandInfo& info, const TMVLanguages& language, QObject* parent);
+
+// Lets a menu's own action (a submenu's title) follow the language too.
+void KeepTranslated(QAction* action, TMVLangText caption);
+
+// Gives every command below root that carries a language text its caption
+// in the current language.
+void TranslateCommands(const QObject& root, const TMVLanguages& language);

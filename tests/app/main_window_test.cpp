@@ -84,7 +84,8 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, StartsUntitledWithItsStatusPanels) {
   Window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-  EXPECT_EQ(Window->windowTitle(), QStringLiteral("MARVIK 2.7 - Untitled.eti"));
+  EXPECT_EQ(Window->windowTitle(), QStringLiteral("Untitled.eti[*] \u2014 MARVIK"));
+  EXPECT_FALSE(Window->isWindowModified());
   const auto labels = Window->statusBar()->findChildren<QLabel*>();
   ASSERT_FALSE(labels.isEmpty());
   EXPECT_EQ(labels.front()->text(), QStringLiteral("MARVIK 2.7"));
@@ -138,7 +139,8 @@ TEST_F(MainWindowTest, SavingANewLabelAsksForAFileAndOpeningReadsItBack) {
   const QString saved = LabelFile(QStringLiteral("first.eti"));
   ASSERT_TRUE(QFile::exists(saved));
   EXPECT_EQ(Window->FileName(), saved);
-  EXPECT_EQ(Window->windowTitle(), QStringLiteral("MARVIK 2.7 - first.eti"));
+  EXPECT_EQ(Window->windowTitle(), QStringLiteral("first.eti[*] \u2014 MARVIK"));
+  EXPECT_FALSE(Window->isWindowModified());
   EXPECT_FALSE(Window->MVLab().Modified());
   EXPECT_EQ(Options().Mru[0], saved);
 
