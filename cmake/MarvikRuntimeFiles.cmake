@@ -1,12 +1,15 @@
-# The programs read their language files and the default sheet definitions
-# from beside the executable, so the build tree gets copies of them.
+# The programs read their language files, help pages and the default sheet
+# definitions from beside the executable, so the build tree gets copies of them.
 file(GLOB marvik_language_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/Languages/*.ini)
+file(GLOB marvik_help_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/Help/*.html)
 set(marvik_runtime_files)
-foreach(source ${marvik_language_files})
+foreach(source ${marvik_language_files} ${marvik_help_files})
   get_filename_component(name ${source} NAME)
-  list(APPEND marvik_runtime_files ${PROJECT_BINARY_DIR}/bin/Languages/${name})
-  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/bin/Languages/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PROJECT_BINARY_DIR}/bin/Languages/${name}
+  get_filename_component(folder ${source} DIRECTORY)
+  get_filename_component(folder ${folder} NAME)
+  list(APPEND marvik_runtime_files ${PROJECT_BINARY_DIR}/bin/${folder}/${name})
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/bin/${folder}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PROJECT_BINARY_DIR}/bin/${folder}/${name}
     DEPENDS ${source})
 endforeach()
 list(APPEND marvik_runtime_files ${PROJECT_BINARY_DIR}/bin/labels.dls)

@@ -77,6 +77,7 @@ TCommandBar::TCommandBar(const TMVLanguages& languages, QWidget* window)
   appButton->setText(QString::fromLatin1(kProgramTitle).section(QLatin1Char(' '), 0, 0));
   appButton->setPopupMode(QToolButton::InstantPopup);
   appButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  appButton->setStyleSheet(QStringLiteral("QToolButton { padding: 2px 16px 2px 8px; font-weight: bold; }"));
   FAppMenu = new QMenu(appButton);
   FAppMenu->setObjectName(QStringLiteral("ApplicationMenuList"));
   appButton->setMenu(FAppMenu);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QPainter>
 #include <QToolButton>
+#include <vector>
 
 #include "app/command.h"
 #include "app/command_bar.h"
@@ -37,6 +38,14 @@ constexpr std::array kSizeSteps{
     TSizeSteps{TMVUnits::unINCH, 0.1, 0.2, 21, 0.2},
     TSizeSteps{TMVUnits::unCM, 0.25, 0.25, 16, 0.5},
 };
+
+// Whether a face is on the system, itself or by the family fontconfig puts
+// in its place ("Arial" is drawn with its metric twin).
+bool Installed(const QString& family) {
+  if (QFontDatabase::hasFamily(family)) return true;
+  static const QString fallback = QFontInfo(QFont(QStringLiteral("no such face at all"))).family();
+  return QFontInfo(QFont(family)).family() != fallback;
+}
 
 // Shortest decimal form with the user's separator.
 QString SizeText(double value) { return QLocale().toString(value, 'g', QLocale::FloatingPointShortest); }
@@ -118,7 +127,7 @@ void TFontCommands::FillFonts() {
     TMVSqliteStatement rows(data->ZConnect().Handle(), QStringLiteral("SELECT ID_FONT,NAME FROM DEF_FONTS ORDER BY NAME"));
     while (rows.Step()) {
       const QString name = rows.Text(1);
-      if (QFontDatabase::hasFamily(name)) FFonts->addItem(name, rows.Integer(0));
+      if (Installed(name)) FFonts->addItem(name, rows.Integer(0));
     }
   }
   // Without a catalogue the installed fonts are offered, so that texts can
@@ -198,9 +207,18 @@ void TFontCommands::ApplyTo(TMVDataText& text) const {
 
 void TFontCommands::Apply() {
   TMVCustomEditor& editor = FContext.Editor;
-  if (editor.GetSelectedCount() == 0) return;
-  editor.BeginUpdate();
+  std::vector<TMVElement*> texts;
   for (int i = 1; i <= editor.GetSelectedCount(); ++i)
-    if (auto* text = dynamic_cast<TMVDataText*>(editor.GetSelected(i))) ApplyTo(*text);
+    if (dynamic_cast<TMVDataText*>(editor.GetSelected(i))) texts.push_back(editor.GetSelected(i));
+  if (texts.empty()) return;
+  // One undo step holds every text as it was; the update then changes and
+  // repaints them all at once, recording nothing more.
+  const auto n = static_cast<int32_t>(texts.size());
+  for (int32_t i = 0; i < n; ++i) {
+    FContext.Lab.SetUnReState(i == 0 ? 1 : 2, n);
+    FContext.Lab.RecordUndo(0, texts[static_cast<size_t>(i)]);
+  }
+  editor.BeginUpdate();
+  for (TMVElement* text : texts) ApplyTo(static_cast<TMVDataText&>(*text));
   editor.EndUpdate(true);
 }

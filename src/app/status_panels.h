@@ -22,7 +22,7 @@ class TStatusPanels : public QObject {
   explicit TStatusPanels(QStatusBar* bar);
 
   // Panels 0 to 4 are labels; panel 5 is drawn.
-  QLabel* Panel(int index) const { return FPanels[static_cast<size_t>(index)]; }
+  QLabel* Panel(int index) const { return FPanels.at(static_cast<size_t>(index)); }
   void SetLanguage(const QString& name);
   // Panels 2 and 3: the label's name and size; panel 5's data mark.
   void ShowLabel(const TMVCustomLab& lab);
