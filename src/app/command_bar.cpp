@@ -21,6 +21,9 @@ struct TGroupPlace {
   const char* Tab;
   const char* Group;
   TMVLangText Caption;
+  // Many commands with long captions: the buttons show their pictures only
+  // and name themselves in their tips.
+  bool Compact = false;
 };
 
 // The tabs and their groups, left to right.
@@ -35,8 +38,8 @@ constexpr std::array kGroups{
     TGroupPlace{TBar::Home, TBar::Clipboard, T::MVAClipboard},
     TGroupPlace{TBar::Home, TBar::Font, T::MvFont},
     TGroupPlace{TBar::Home, TBar::Arrange, T::MVAArrange},
-    TGroupPlace{TBar::Home, TBar::Align, T::MVAAlign},
-    TGroupPlace{TBar::Home, TBar::Size, T::MVASize},
+    TGroupPlace{TBar::Home, TBar::Align, T::MVAAlign, true},
+    TGroupPlace{TBar::Home, TBar::Size, T::MVASize, true},
     TGroupPlace{TBar::Insert, TBar::Tools, T::MVATools},
     TGroupPlace{TBar::Insert, TBar::Text, T::MVAText},
     TGroupPlace{TBar::Insert, TBar::Drawing, T::MVADrawing},
@@ -65,12 +68,18 @@ TCommandBar::TCommandBar(const TMVLanguages& languages, QWidget* window)
     : QTabWidget(window), FLanguages(languages), FWindow(window) {
   setObjectName(QStringLiteral("CommandBar"));
   setDocumentMode(true);
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  // A long language must not widen the window: groups beyond its edge are
+  // cut off instead.
+  setMinimumWidth(1);
   for (const TTabPlace& t : kTabs) {
     FindTab(t.Tab).Page->setProperty(kCaptionText, static_cast<int>(t.Caption));
   }
-  for (const TGroupPlace& g : kGroups)
-    FindGroup(g.Tab, g.Group).Caption->setProperty(kCaptionText, static_cast<int>(g.Caption));
+  for (const TGroupPlace& g : kGroups) {
+    TGroup& group = FindGroup(g.Tab, g.Group);
+    group.Caption->setProperty(kCaptionText, static_cast<int>(g.Caption));
+    group.Compact = g.Compact;
+  }
 
   auto* appButton = new QToolButton(this);
   appButton->setObjectName(QStringLiteral("ApplicationMenu"));
@@ -162,6 +171,7 @@ QToolButton* TCommandBar::Add(const char* tab, const char* group, QAction* actio
   button->setIconSize(QSize(large ? kLargeIcon : kSmallIcon, large ? kLargeIcon : kSmallIcon));
   button->setToolButtonStyle(action->icon().isNull() ? Qt::ToolButtonTextOnly
                              : large                 ? Qt::ToolButtonTextUnderIcon
+                             : g.Compact             ? Qt::ToolButtonIconOnly
                                                      : Qt::ToolButtonTextBesideIcon);
   if (!large) button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   Place(g, button, large);

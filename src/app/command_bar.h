@@ -79,6 +79,7 @@ class TCommandBar : public QTabWidget {
     QBoxLayout* Columns = nullptr;
     QBoxLayout* Column = nullptr;  // the column small buttons fill
     int InColumn = 0;
+    bool Compact = false;  // buttons without their captions
   };
   struct TTab {
     QWidget* Page = nullptr;

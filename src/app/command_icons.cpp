@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 constexpr int kSide = 32;
@@ -90,8 +91,21 @@ struct TPen {
       for (int c = 0; c < n; ++c)
         if (rows[r * n + c] == '1') P.drawRect(QRectF(box.left() + c * m, box.top() + r * m, m, m));
   }
-  void AlignTo(int edge) {
-    // Two boxes drawn up against one edge line.
+  // A magnifier, with a plus or a minus in it.
+  void Lens(std::optional<bool> plus) {
+    Line(3);
+    P.drawEllipse(QRectF(4, 4, 17, 17));
+    if (plus) {
+      Line(2.5, kBlue);
+      P.drawLine(QPointF(8, 12.5), QPointF(17, 12.5));
+      if (*plus) P.drawLine(QPointF(12.5, 8), QPointF(12.5, 17));
+    }
+    Line(4, kOrange);
+    P.drawLine(QPointF(19, 19), QPointF(28, 28));
+  }
+  // Two boxes drawn up against one edge line; aligned to the first
+  // selected element, the first box is the orange one they follow.
+  void AlignTo(int edge, bool toFirst = false) {
     Line(2);
     const bool vertical = edge == 0 || edge == 2;
     const qreal at = edge < 2 ? 5 : 27;
@@ -108,7 +122,9 @@ struct TPen {
       else
         P.drawRect(QRectF(across, start, thick, length));
     };
+    if (toFirst) Fill(kOrange);
     box(7, 16, 6);
+    Fill(kBlue);
     box(18, 10, 6);
   }
 };
@@ -223,10 +239,10 @@ const std::map<QString, TDraw>& Pictures() {
       {QStringLiteral("EditAlignTop"), [](TPen& d) { d.AlignTo(1); }},
       {QStringLiteral("EditAlignRight"), [](TPen& d) { d.AlignTo(2); }},
       {QStringLiteral("EditAlignBottom"), [](TPen& d) { d.AlignTo(3); }},
-      {QStringLiteral("EditAlignFirstLeft"), [](TPen& d) { d.AlignTo(0); }},
-      {QStringLiteral("EditAlignFirstTop"), [](TPen& d) { d.AlignTo(1); }},
-      {QStringLiteral("EditAlignFirstRight"), [](TPen& d) { d.AlignTo(2); }},
-      {QStringLiteral("EditAlignFirstBottom"), [](TPen& d) { d.AlignTo(3); }},
+      {QStringLiteral("EditAlignFirstLeft"), [](TPen& d) { d.AlignTo(0, true); }},
+      {QStringLiteral("EditAlignFirstTop"), [](TPen& d) { d.AlignTo(1, true); }},
+      {QStringLiteral("EditAlignFirstRight"), [](TPen& d) { d.AlignTo(2, true); }},
+      {QStringLiteral("EditAlignFirstBottom"), [](TPen& d) { d.AlignTo(3, true); }},
       {QStringLiteral("SizeSameWidth"),
        [](TPen& d) {
          d.Fill(kBlue);
@@ -438,13 +454,12 @@ const std::map<QString, TDraw>& Pictures() {
          d.Line(1.5, Qt::black);
          for (int x = 6; x < 30; x += 4) d.P.drawLine(QPointF(x, 11), QPointF(x, x % 8 == 6 ? 17 : 14));
        }},
-      {QStringLiteral("ZoomAction"),
-       [](TPen& d) {
-         d.Line(3);
-         d.P.drawEllipse(QRectF(4, 4, 17, 17));
-         d.Line(4, kOrange);
-         d.P.drawLine(QPointF(19, 19), QPointF(28, 28));
-       }},
+      {QStringLiteral("ZoomAction"), [](TPen& d) { d.Lens(std::nullopt); }},
+      {QStringLiteral("ZoomIn"), [](TPen& d) { d.Lens(true); }},
+      {QStringLiteral("ZoomOut"), [](TPen& d) { d.Lens(false); }},
+      {QStringLiteral("UnitsMM"), [](TPen& d) { d.Glyph(QStringLiteral("mm"), 15); }},
+      {QStringLiteral("UnitsCM"), [](TPen& d) { d.Glyph(QStringLiteral("cm"), 15); }},
+      {QStringLiteral("UnitsINCH"), [](TPen& d) { d.Glyph(QStringLiteral("in"), 16); }},
       {QStringLiteral("FontBold"), [](TPen& d) { d.Glyph(QStringLiteral("B"), 22); }},
       {QStringLiteral("FontItalic"), [](TPen& d) { d.Glyph(QStringLiteral("I"), 22, true, true); }},
       {QStringLiteral("FontUnderline"), [](TPen& d) { d.Glyph(QStringLiteral("U"), 22, true, false, true); }},

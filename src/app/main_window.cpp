@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPrinterInfo>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include "app/file_commands.h"
 #include "app/float_limits.h"
 #include "app/font_commands.h"
+#include "app/printer_commands.h"
 #include "app/program_commands.h"
 #include "app/status_panels.h"
 #include "app/tool_commands.h"
@@ -43,7 +46,8 @@ TFMain::TFMain(const QString& programDir, const QString& dataRoot, std::unique_p
     : FFrontEnd(frontEnd ? std::move(frontEnd) : std::make_unique<TDialogFrontEnd>(this)),
       FLab(std::make_unique<TMVCustomLab>()),
       FSession(std::make_unique<TMVSession>(*FLab)) {
-  resize(1280, 800);
+  // A first start fills most of the screen; later ones come back as left.
+  if (const QScreen* shown = screen()) resize(shown->availableGeometry().size() * 9 / 10);
   setAcceptDrops(true);
   FSession->Start(programDir, dataRoot, FFrontEnd.get());
 
@@ -99,6 +103,7 @@ void TFMain::CreateCommands() {
   FToolCommands = new TToolCommands(context);
   FDesignCommands = new TDesignCommands(context);
   FZoomCommands = new TZoomCommands(context);
+  FPrinterCommands = new TPrinterCommands(context, QPrinterInfo::availablePrinterNames());
   FProgramCommands = new TProgramCommands(context);
   connect(FProgramCommands, &TProgramCommands::LanguageChanged, this, &TFMain::Translate);
   connect(FProgramCommands, &TProgramCommands::FontsChanged, FFontCommands, &TFontCommands::FillFonts);

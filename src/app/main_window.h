@@ -21,6 +21,7 @@ class TFontCommands;
 class TMVCustomLab;
 class TMVEditor;
 class TMVInspector;
+class TPrinterCommands;
 class TProgramCommands;
 class TStatusPanels;
 class TToolCommands;
@@ -49,6 +50,7 @@ class TFMain : public QMainWindow {
   TEditCommands& EditCommands() { return *FEditCommands; }
   TFontCommands& FontCommands() { return *FFontCommands; }
   TProgramCommands& ProgramCommands() { return *FProgramCommands; }
+  TPrinterCommands& PrinterCommands() { return *FPrinterCommands; }
   const TMVLanguages& Languages() const { return FSession->Languages(); }
 
   // The current label file, or the untitled name for a label never saved.
@@ -91,6 +93,7 @@ class TFMain : public QMainWindow {
   TEditCommands* FEditCommands = nullptr;
   TFontCommands* FFontCommands = nullptr;
   TProgramCommands* FProgramCommands = nullptr;
+  TPrinterCommands* FPrinterCommands = nullptr;
   QString FFileName;
   int FCurFilter = 0;
 };

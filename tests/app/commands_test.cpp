@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include "app/command_bar.h"
 #include "app/font_commands.h"
 #include "app/help_page.h"
+#include "app/printer_commands.h"
 #include "app/program_commands.h"
 #include "data/sample_database.h"
 #include "editor/custom_editor.h"
@@ -252,5 +254,84 @@ TEST_F(CommandsTest, TheFilterPanelOpensTheChooserOnlyWithAMasterDataSet) {
   EXPECT_EQ(Window->Status().FilterName(), QStringLiteral("CHEAP"));
   Window->SetFilter(0, QStringLiteral("CHEAP"));
   EXPECT_EQ(Window->Status().FilterName(), QStringLiteral("Not filtered"));
+}
+}  // namespace
+
+namespace {
+TEST_F(CommandsTest, ThePrinterListChoosesThePrinterIndexAndCopiesStartAtOne) {
+  const TMVCommandContext context{Window->MVLab(),
+                                  Window->MVEditor(),
+                                  Window->Session(),
+                                  Window->FrontEnd(),
+                                  Window.get(),
+                                  Window->Bar(),
+                                  [] { return QString(); },
+                                  [](const QString&) {},
+                                  [] {}};
+  // An index saved when there were more printers than now.
+  Options().PrintIndex = 5;
+  TPrinterCommands printers(context, {QStringLiteral("Office"), QStringLiteral("PDF")});
+  EXPECT_EQ(printers.PrinterIndex(), 0);
+  EXPECT_EQ(printers.Copies(), 1);
+  const auto lists = Window->findChildren<QToolButton*>(QStringLiteral("PrinterList"));
+  QToolButton* list = lists.back();
+  EXPECT_EQ(list->text(), QStringLiteral("Office"));
+  list->menu()->actions()[1]->trigger();
+  EXPECT_EQ(printers.PrinterIndex(), 1);
+  EXPECT_EQ(Options().PrintIndex, 1);
+  EXPECT_EQ(list->text(), QStringLiteral("PDF"));
+  EXPECT_TRUE(list->menu()->actions()[1]->isChecked());
+  EXPECT_FALSE(list->menu()->actions()[0]->isChecked());
+}
+}  // namespace
+
+namespace {
+// The share of an icon's pixels that stand out from the background.
+int Standing(const QIcon& icon, QColor background) {
+  QImage shown(32, 32, QImage::Format_RGB32);
+  shown.fill(background);
+  QPainter painter(&shown);
+  icon.paint(&painter, shown.rect());
+  painter.end();
+  int standing = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      const int distance = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                           std::abs(c.blue() - background.blue());
+      if (distance > 150) ++standing;
+    }
+  return standing;
+}
+
+TEST_F(CommandsTest, EveryPictureStandsOutOnLightAndDarkDesktops) {
+  const QPalette saved = QApplication::palette();
+  struct Case {
+    int line;
+    QColor window;
+    QColor text;
+  };
+  const Case cases[] = {
+      {__LINE__, QColor(0xEF, 0xEF, 0xEF), Qt::black},
+      {__LINE__, QColor(0x2B, 0x2B, 0x2B), QColor(0xE6, 0xE6, 0xE6)},
+  };
+  for (const Case& c : cases) {
+    QPalette palette = saved;
+    palette.setColor(QPalette::Window, c.window);
+    palette.setColor(QPalette::WindowText, c.text);
+    QApplication::setPalette(palette);
+    Restart(QString());
+    int pictured = 0;
+    for (const QAction* command : NamedCommands(*Window)) {
+      if (command->icon().isNull()) continue;
+      ++pictured;
+      // Even the thinnest picture (an italic I) has some 70 of its 1024
+      // pixels clearly apart from the bar; an ink lost on the bar has none.
+      EXPECT_GE(Standing(command->icon(), c.window), 40)
+          << command->objectName().toStdString() << " line " << c.line;
+    }
+    EXPECT_GT(pictured, 60) << "line " << c.line;
+  }
+  QApplication::setPalette(saved);
 }
 }  // namespace
