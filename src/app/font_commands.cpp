@@ -112,6 +112,10 @@ TFontCommands::TFontCommands(const TMVCommandContext& context) : QObject(context
   });
   connect(FColor, &QAction::triggered, this, &TFontCommands::ChooseColor);
 
+  // The inspector's font row offers the same faces as the list.
+  context.Lab.OnGetFontListEvent = [this](TMVCustomLab*, QStringList& fonts) {
+    for (int i = 0; i < FFonts->count(); ++i) fonts << FFonts->itemText(i);
+  };
   auto beforeInsert = std::move(context.Editor.OnBeforeInsert);
   context.Editor.OnBeforeInsert = [this, beforeInsert](TMVCustomEditor* sender, TMVElement* inserted) {
     if (beforeInsert) beforeInsert(sender, inserted);

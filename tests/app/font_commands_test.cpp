@@ -26,6 +26,10 @@ TEST_F(FontCommandsTest, TheListsOfferTheCataloguesFontsAndTheUnitsSizes) {
             (QStringList{QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans")}));
   EXPECT_EQ(fonts.currentText(), QStringLiteral("Arial"));
   EXPECT_EQ(Options().FontIndex, fonts.currentData().toInt());
+  // The document asks for the same faces (for the inspector's font row).
+  QStringList asked;
+  Window->MVLab().OnGetFontListEvent(&Window->MVLab(), asked);
+  EXPECT_EQ(asked, Items(fonts));
   const QComboBox& sizes = *Window->FontCommands().SizeList();
   struct Case {
     int line;
