@@ -123,7 +123,7 @@ TCommandBar::TGroup& TCommandBar::FindGroup(const char* tab, const char* group) 
   TTab& t = FindTab(tab);
   TGroup& g = FGroups[key];
   g.Box = new QFrame(t.Page);
-  static_cast<QFrame*>(g.Box)->setFrameShape(QFrame::StyledPanel);
+  g.Box->setFrameShape(QFrame::StyledPanel);
   g.Box->setObjectName(QLatin1String(group));
   auto* stack = new QVBoxLayout(g.Box);
   stack->setContentsMargins(3, 2, 3, 1);

@@ -14,6 +14,7 @@
 
 class QAction;
 class QBoxLayout;
+class QFrame;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -74,7 +75,7 @@ class TCommandBar : public QTabWidget {
 
  private:
   struct TGroup {
-    QWidget* Box = nullptr;
+    QFrame* Box = nullptr;
     QLabel* Caption = nullptr;
     QBoxLayout* Columns = nullptr;
     QBoxLayout* Column = nullptr;  // the column small buttons fill

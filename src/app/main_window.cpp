@@ -109,6 +109,7 @@ void TFMain::CreateCommands() {
   connect(FProgramCommands, &TProgramCommands::FontsChanged, FFontCommands, &TFontCommands::FillFonts);
 
   // Every command may change the label; the title's mark follows after it.
+  // Handlers are created above this line, so that their commands are met.
   for (QAction* action : findChildren<QAction*>())
     connect(action, &QAction::triggered, this, &TFMain::ShowTitle);
   auto undoRedo = std::move(FLab->OnUndoRedoEvent);
