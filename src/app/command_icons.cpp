@@ -455,6 +455,37 @@ const std::map<QString, TDraw>& Pictures() {
          for (int x = 6; x < 30; x += 4) d.P.drawLine(QPointF(x, 11), QPointF(x, x % 8 == 6 ? 17 : 14));
        }},
       {QStringLiteral("ZoomAction"), [](TPen& d) { d.Lens(std::nullopt); }},
+      {QStringLiteral("ConfSize"),
+       [](TPen& d) {
+         d.Fill(QColor(0xF4, 0xF4, 0xF4));
+         d.P.drawRoundedRect(QRectF(3, 9, 26, 16), 3, 3);
+         d.Arrow(QPointF(16, 5), QPointF(29, 5), kBlue);
+         d.Arrow(QPointF(16, 5), QPointF(3, 5), kBlue);
+       }},
+      {QStringLiteral("ConfBack"),
+       [](TPen& d) {
+         d.Fill(kOrange);
+         d.P.drawRoundedRect(QRectF(3, 6, 26, 20), 3, 3);
+         d.Fill(QColor(0xF4, 0xF4, 0xF4));
+         d.P.drawRect(QRectF(8, 11, 10, 6));
+       }},
+      {QStringLiteral("ConfPrint"), [](TPen& d) { d.Glyph(QStringLiteral("123"), 14); }},
+      {QStringLiteral("ConfLista"),
+       [](TPen& d) {
+         d.Fill(QColor(0xF4, 0xF4, 0xF4));
+         d.P.drawRect(QRectF(5, 2, 22, 28));
+         d.Fill(kBlue);
+         for (qreal y : {5.0, 13.0, 21.0})
+           for (qreal x : {8.0, 17.0}) d.P.drawRoundedRect(QRectF(x, y, 7, 6), 1.5, 1.5);
+       }},
+      {QStringLiteral("ConfData"),
+       [](TPen& d) {
+         d.Fill(kBlue);
+         d.P.drawRoundedRect(QRectF(7, 4, 18, 24), 9, 4);
+         d.Line(1.5);
+         d.P.drawArc(QRectF(7, 4, 18, 8), 180 * 16, 180 * 16);
+         d.P.drawArc(QRectF(7, 12, 18, 8), 180 * 16, 180 * 16);
+       }},
       {QStringLiteral("ZoomIn"), [](TPen& d) { d.Lens(true); }},
       {QStringLiteral("ZoomOut"), [](TPen& d) { d.Lens(false); }},
       {QStringLiteral("UnitsMM"), [](TPen& d) { d.Glyph(QStringLiteral("mm"), 15); }},

@@ -18,6 +18,7 @@
 #include "app/file_commands.h"
 #include "app/float_limits.h"
 #include "app/font_commands.h"
+#include "app/label_commands.h"
 #include "app/printer_commands.h"
 #include "app/program_commands.h"
 #include "app/status_panels.h"
@@ -103,6 +104,7 @@ void TFMain::CreateCommands() {
   FToolCommands = new TToolCommands(context);
   FDesignCommands = new TDesignCommands(context);
   FZoomCommands = new TZoomCommands(context);
+  new TLabelCommands(context);
   FPrinterCommands = new TPrinterCommands(context, QPrinterInfo::availablePrinterNames());
   FProgramCommands = new TProgramCommands(context);
   connect(FProgramCommands, &TProgramCommands::LanguageChanged, this, &TFMain::Translate);

@@ -115,9 +115,21 @@ class TFilterParser {
     } else if (IsNameChar(c)) {
       while (FPos < FText.size() && IsNameChar(FText[FPos])) FValue += FText[FPos++];
       FToken = TToken::Name;
+    } else if (c == QLatin1Char('[')) {
+      ReadBracketedName();
     } else {
       Fail(QStringLiteral("unexpected character '%1'").arg(c));
     }
+  }
+
+  // "[NAME]", as the record grid's quick filters write field names.
+  void ReadBracketedName() {
+    const qsizetype close = FText.indexOf(QLatin1Char(']'), FPos + 1);
+    if (close < 0) Fail(QStringLiteral("']' expected"));
+    FValue = FText.mid(FPos + 1, close - FPos - 1).trimmed();
+    if (FValue.isEmpty()) Fail(QStringLiteral("field name expected"));
+    FPos = close + 1;
+    FToken = TToken::Name;
   }
 
   void ReadText() {

@@ -4,7 +4,8 @@
 #include "model/editor_link.h"
 #include "platform/label_definition.h"
 
-void AssignLabelDefinition(TMVCustomLab& lab, const TMVLabelDef& def) {
+void AssignLabelDefinition(TMVCustomLab& lab, const TMVLabelDef& source) {
+  const TMVLabelDef def = source.Limited();
   const int units = def.Units >= 0 && def.Units <= 2 ? def.Units : 0;
   lab.SetUnits(static_cast<TMVUnits>(units));
   TMVMeasure& m = lab.Measure();

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "platform/sheet_limits.h"
+
 namespace {
 // Millimetres per unit, by TMVUnits ordinal.
 constexpr std::array<double, 3> kMMPerUnit = {1.0, 25.4, 10.0};
@@ -47,6 +49,20 @@ void TMVLabelDef::SetPaper(const TMVPaperSize& paper) {
   if (paper.Code == UserPaperSize().Code) return;
   PaperWidth = paper.WidthMM / MM(1);
   PaperHeight = paper.HeightMM / MM(1);
+}
+
+TMVLabelDef TMVLabelDef::Limited() const {
+  TMVLabelDef d = *this;
+  const double maxLength = kMaxSheetLengthMM / MM(1);
+  for (double* size : {&d.PaperWidth, &d.PaperHeight, &d.Width, &d.Height})
+    *size = std::min(kSizeLimits.Clamp(*size), maxLength);
+  d.DiHor = kGapLimits.Clamp(d.DiHor);
+  d.DiVer = kGapLimits.Clamp(d.DiVer);
+  d.MarLeft = kMarginLimits.Clamp(d.MarLeft);
+  d.MarTop = kMarginLimits.Clamp(d.MarTop);
+  d.NuVer = static_cast<int>(kCountLimits.Clamp(d.NuVer));
+  d.NuHor = static_cast<int>(kCountLimits.Clamp(d.NuHor));
+  return d;
 }
 
 TMVLabelDef TMVLabelDef::FromFields(const TMVLabelDefFields& f) {

@@ -56,6 +56,10 @@ struct TMVLabelDef {
   // Names the paper; a listed paper other than "User" also sets PaperWidth
   // and PaperHeight to its size in this definition's unit.
   void SetPaper(const TMVPaperSize& paper);
+  // The definition with every number inside the limits of the sheet
+  // dialogs, so a hand-edited file cannot hand the setters a length or a
+  // count that the sheet arithmetic overflows on.
+  TMVLabelDef Limited() const;
 
   // Texts that do not convert give 0 for lengths and 1 for integers.
   static TMVLabelDef FromFields(const TMVLabelDefFields& fields);

@@ -87,18 +87,36 @@ TEST(FilterExpression, CompilesToConditionsWithBoundValues) {
   c = CompileFilter(QStringLiteral("name<>'it''s' and (price>=-1.5e2 OR AÑO<=.5)"), columns);
   EXPECT_EQ(c.Text, QStringLiteral("\"NAME\" <> ? AND (\"PRICE\" >= ? OR \"Año\" <= ?)"));
   EXPECT_EQ(c.Params, (std::vector<TMVValue>{QStringLiteral("it's"), -150.0, 0.5}));
+
+  // Field names in brackets, as the record grid's quick filters write them.
+  c = CompileFilter(QStringLiteral("([NAME] = 'O''Hara') AND ([ Año ] > 2)"), columns);
+  EXPECT_EQ(c.Text, QStringLiteral("(\"NAME\" = ?) AND (\"Año\" > ?)"));
+  EXPECT_EQ(c.Params, (std::vector<TMVValue>{QStringLiteral("O'Hara"), qint64{2}}));
 }
 
 TEST(FilterExpression, RejectsAnythingButComparisons) {
   const QStringList columns{QStringLiteral("NAME"), QStringLiteral("NUM")};
   const QString deep = QString(65, QLatin1Char('(')) + QStringLiteral("NUM = 1") + QString(65, QLatin1Char(')'));
-  for (const QString& text :
-       {QStringLiteral("NAME = 'a' ; DROP TABLE T"), QStringLiteral("NAME = 'a' -- x"), QStringLiteral("NAME = 'a' /*"),
-        QStringLiteral("NUM = 1 OR 1 = 1"), QStringLiteral("(NAME = 'a'"), QStringLiteral("NAME = 'a')"),
-        QStringLiteral("NAME = 'open"), QStringLiteral("NAME LIKE 'a'"), QStringLiteral("NAME = NUM"),
-        QStringLiteral("NOSUCH = 1"), QStringLiteral("NUM = 1e999"), QStringLiteral("NUM = 10abc"),
-        QStringLiteral("NAME = \"x\""), QStringLiteral("NAME = 'a' AND"), QStringLiteral("NUM = 1 NUM = 2"),
-        QStringLiteral(""), deep}) {
+  for (const QString& text : {QStringLiteral("NAME = 'a' ; DROP TABLE T"),
+                              QStringLiteral("NAME = 'a' -- x"),
+                              QStringLiteral("NAME = 'a' /*"),
+                              QStringLiteral("NUM = 1 OR 1 = 1"),
+                              QStringLiteral("(NAME = 'a'"),
+                              QStringLiteral("NAME = 'a')"),
+                              QStringLiteral("NAME = 'open"),
+                              QStringLiteral("NAME LIKE 'a'"),
+                              QStringLiteral("NAME = NUM"),
+                              QStringLiteral("NOSUCH = 1"),
+                              QStringLiteral("NUM = 1e999"),
+                              QStringLiteral("NUM = 10abc"),
+                              QStringLiteral("NAME = \"x\""),
+                              QStringLiteral("NAME = 'a' AND"),
+                              QStringLiteral("NUM = 1 NUM = 2"),
+                              QStringLiteral(""),
+                              QStringLiteral("[NAME = 'a'"),
+                              QStringLiteral("[] = 'a'"),
+                              QStringLiteral("[NOSUCH] = 1"),
+                              deep}) {
     SCOPED_TRACE(text.toStdString());
     EXPECT_THROW(CompileFilter(text, columns), EMvDataError);
   }

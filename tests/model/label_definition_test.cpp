@@ -4,6 +4,7 @@
 
 #include "model/custom_lab.h"
 #include "model/label_definition_apply.h"
+#include "platform/label_definitions_file.h"
 
 TEST(LabelDefinition, AssigningSetsUnitPaperShapeAndGeometry) {
   struct Case {
@@ -50,4 +51,35 @@ TEST(LabelDefinition, AssigningSetsUnitPaperShapeAndGeometry) {
     EXPECT_EQ(lab.Measure().NuVer(), c.def.NuVer) << "line " << c.line;
     EXPECT_EQ(lab.PrintInfo().PaperSize(), c.paperCode) << "line " << c.line;
   }
+}
+
+// Hand-edited lines: numbers beyond every limit end at the limits before
+// they reach the setters, and a paper the table lacks is a free size.
+TEST(LabelDefinition, HandEditedLinesAreRangeCheckedAndUnknownPapersAreFree) {
+  TMVLabelDefinitions defs;
+  defs.Parse(
+      "^Huge^|0|A4|0|210|297|999999999999,00|-3|999|-1|1.000,5|-7|2147483647|0\r\n"
+      "^Roll^|2|^Roll 10 cm^|0|10|25|5|3|0,2|0,2|0,5|0,5|1|6\r\n");
+  ASSERT_EQ(defs.Count(), 2);
+
+  TMVCustomLab huge;
+  AssignLabelDefinition(huge, defs.Definition(0));
+  const TMVMeasure& h = huge.Measure();
+  EXPECT_EQ(h.WidthRaw(), 10'000'000);  // 100 m, not a wrapped-around length
+  EXPECT_EQ(h.HeightRaw(), 500);
+  EXPECT_EQ(h.DiHorRaw(), 5000);
+  EXPECT_EQ(h.DiVerRaw(), 0);
+  EXPECT_EQ(h.MarLeftRaw(), 10000);
+  EXPECT_EQ(h.MarTopRaw(), 0);
+  EXPECT_EQ(h.NuVer(), 50);
+  EXPECT_EQ(h.NuHor(), 1);
+  const TPoint last = h.LabelPosition(h.NuHor(), h.NuVer());
+  EXPECT_GT(last.x, h.WidthRaw());  // the cell arithmetic stays positive
+
+  TMVCustomLab roll;
+  AssignLabelDefinition(roll, defs.Definition(1));
+  EXPECT_EQ(roll.Measure().PaperName(), QStringLiteral("Roll 10 cm"));
+  EXPECT_EQ(roll.PrintInfo().PaperSize(), UserPaperSize().Code);
+  EXPECT_EQ(roll.Measure().PaperWidthRaw(), 10000);
+  EXPECT_EQ(roll.Measure().PaperHeightRaw(), 25000);
 }
