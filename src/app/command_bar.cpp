@@ -59,9 +59,7 @@ constexpr int kSmallIcon = 16;
 constexpr int kLargeIcon = 32;
 constexpr const char* kCaptionText = "captionText";
 
-QString Key(const char* tab, const char* group) {
-  return QLatin1String(tab) + QLatin1Char('/') + QLatin1String(group);
-}
+QString Key(const char* tab, const char* group) { return QLatin1String(tab) + QLatin1Char('/') + QLatin1String(group); }
 }  // namespace
 
 TCommandBar::TCommandBar(const TMVLanguages& languages, QWidget* window)

@@ -128,7 +128,8 @@ void TFontCommands::FillFonts() {
   TMVProgramOptions& options = FContext.Session.Environment().Options();
   FFonts->clear();
   if (TDM* data = FContext.Session.Data()) {
-    TMVSqliteStatement rows(data->ZConnect().Handle(), QStringLiteral("SELECT ID_FONT,NAME FROM DEF_FONTS ORDER BY NAME"));
+    TMVSqliteStatement rows(data->ZConnect().Handle(),
+                            QStringLiteral("SELECT ID_FONT,NAME FROM DEF_FONTS ORDER BY NAME"));
     while (rows.Step()) {
       const QString name = rows.Text(1);
       if (Installed(name)) FFonts->addItem(name, rows.Integer(0));

@@ -112,8 +112,7 @@ void TFMain::CreateCommands() {
 
   // Every command may change the label; the title's mark follows after it.
   // Handlers are created above this line, so that their commands are met.
-  for (QAction* action : findChildren<QAction*>())
-    connect(action, &QAction::triggered, this, &TFMain::ShowTitle);
+  for (QAction* action : findChildren<QAction*>()) connect(action, &QAction::triggered, this, &TFMain::ShowTitle);
   auto undoRedo = std::move(FLab->OnUndoRedoEvent);
   FLab->OnUndoRedoEvent = [this, undoRedo](TMVCustomLab* sender, bool undoEmpty, bool redoEmpty) {
     if (undoRedo) undoRedo(sender, undoEmpty, redoEmpty);

@@ -33,8 +33,8 @@ QSpinBox* Decimals(int value, const char* name, QWidget* parent) {
 QString Caption(const TMVLanguages& languages, T text) { return languages.Text(text).remove(QLatin1Char('&')); }
 }  // namespace
 
-TFOpProgram::TFOpProgram(const TMVLanguages& languages, const TMVProgramOptions& options,
-                         const QString& defaultBackup, TDM* data, TMVFrontEnd& frontEnd, QWidget* parent)
+TFOpProgram::TFOpProgram(const TMVLanguages& languages, const TMVProgramOptions& options, const QString& defaultBackup,
+                         TDM* data, TMVFrontEnd& frontEnd, QWidget* parent)
     : QDialog(parent), FData(data), FFrontEnd(frontEnd) {
   setObjectName(QStringLiteral("TFOpProgram"));
   setWindowTitle(Caption(languages, T::MVTfoprogram));
@@ -74,7 +74,8 @@ QWidget* TFOpProgram::FontPage() {
   QStringList families = QFontDatabase::families();
   families.sort(Qt::CaseInsensitive);
   QStringList selected;
-  TMVSqliteStatement rows(FData->ZConnect().Handle(), QStringLiteral("SELECT ID_FONT,NAME FROM DEF_FONTS ORDER BY NAME"));
+  TMVSqliteStatement rows(FData->ZConnect().Handle(),
+                          QStringLiteral("SELECT ID_FONT,NAME FROM DEF_FONTS ORDER BY NAME"));
   while (rows.Step()) selected << rows.Text(1);
   for (const QString& family : families) {
     auto* item = new QListWidgetItem(family, FFonts);

@@ -45,8 +45,8 @@ class TDataFilterPanel : public QWidget {
     const QRectF drum(4, mid - 7, 12, 14);
     p.drawRoundedRect(drum, 6, 3);
     p.drawArc(QRectF(drum.left(), drum.top(), drum.width(), 5), 180 * 16, 180 * 16);
-    QPolygonF funnel{{kFilterMarkAt + 2.0, mid - 6}, {kFilterMarkAt + 16.0, mid - 6},  {kFilterMarkAt + 10.5, mid},
-                     {kFilterMarkAt + 10.5, mid + 6}, {kFilterMarkAt + 7.5, mid + 6}, {kFilterMarkAt + 7.5, mid}};
+    QPolygonF funnel{{kFilterMarkAt + 2.0, mid - 6},  {kFilterMarkAt + 16.0, mid - 6}, {kFilterMarkAt + 10.5, mid},
+                     {kFilterMarkAt + 10.5, mid + 6}, {kFilterMarkAt + 7.5, mid + 6},  {kFilterMarkAt + 7.5, mid}};
     p.setPen(QPen(Filtered ? ink : off, 1.2));
     p.setBrush(Filtered ? QColor(0xF0, 0x9A, 0x30) : Qt::transparent);
     p.drawPolygon(funnel);

@@ -40,7 +40,8 @@ TEST_F(CommandsTest, EveryCommandSitsOnTheBarOrInTheApplicationMenu) {
   ASSERT_NE(menu, nullptr);
   const auto zoom = Window->findChild<QToolButton*>(QStringLiteral("ZoomAction"));
   for (const QAction* command : NamedCommands(*Window)) {
-    const bool onButton = std::ranges::any_of(buttons, [&](const QToolButton* b) { return b->defaultAction() == command; });
+    const bool onButton =
+        std::ranges::any_of(buttons, [&](const QToolButton* b) { return b->defaultAction() == command; });
     const bool inMenu = menu->actions().contains(command) || zoom->menu()->actions().contains(command);
     // The popup menus' own submenu and the font controls are reached otherwise.
     EXPECT_TRUE(onButton || inMenu) << command->objectName().toStdString();
@@ -53,10 +54,10 @@ TEST_F(CommandsTest, EveryCommandSitsOnTheBarOrInTheApplicationMenu) {
     const char* command;
   };
   const Case cases[] = {
-      {__LINE__, TBar::Home, TBar::Clipboard, "EditPaste"},  {__LINE__, TBar::Home, TBar::Align, "EditAlignFirstTop"},
-      {__LINE__, TBar::Home, TBar::Size, "SizeSpaceVert"},   {__LINE__, TBar::Insert, TBar::Barcodes, "InsertQRCode"},
-      {__LINE__, TBar::Insert, TBar::Tools, "LinesJoin"},    {__LINE__, TBar::Label, TBar::Rotate, "RotateLeft"},
-      {__LINE__, TBar::Label, TBar::Units, "SelUnits"},      {__LINE__, TBar::Label, TBar::Editor, "ShowMarks"},
+      {__LINE__, TBar::Home, TBar::Clipboard, "EditPaste"}, {__LINE__, TBar::Home, TBar::Align, "EditAlignFirstTop"},
+      {__LINE__, TBar::Home, TBar::Size, "SizeSpaceVert"},  {__LINE__, TBar::Insert, TBar::Barcodes, "InsertQRCode"},
+      {__LINE__, TBar::Insert, TBar::Tools, "LinesJoin"},   {__LINE__, TBar::Label, TBar::Rotate, "RotateLeft"},
+      {__LINE__, TBar::Label, TBar::Units, "SelUnits"},     {__LINE__, TBar::Label, TBar::Editor, "ShowMarks"},
   };
   for (const Case& c : cases) {
     const QWidget* group = Window->Bar().Group(c.tab, c.group);
@@ -223,8 +224,8 @@ TEST_F(CommandsTest, TheFilterPanelOpensTheChooserOnlyWithAMasterDataSet) {
   const QString database = Dir.filePath(QStringLiteral("Data/marvik_data.db"));
   Window.reset();
   QFile::remove(database);
-  ASSERT_TRUE(BuildSampleDatabase(QStringLiteral(MARVIK_SOURCE_DIR "/examples/database/products.sql"), database)
-                  .isEmpty());
+  ASSERT_TRUE(
+      BuildSampleDatabase(QStringLiteral(MARVIK_SOURCE_DIR "/examples/database/products.sql"), database).isEmpty());
   Restart(QString());
   int chooser = 0;
   // The filter chooser's command, as the data dialogs provide it.
@@ -259,15 +260,9 @@ TEST_F(CommandsTest, TheFilterPanelOpensTheChooserOnlyWithAMasterDataSet) {
 
 namespace {
 TEST_F(CommandsTest, ThePrinterListChoosesThePrinterIndexAndCopiesStartAtOne) {
-  const TMVCommandContext context{Window->MVLab(),
-                                  Window->MVEditor(),
-                                  Window->Session(),
-                                  Window->FrontEnd(),
-                                  Window.get(),
-                                  Window->Bar(),
-                                  [] { return QString(); },
-                                  [](const QString&) {},
-                                  [] {}};
+  const TMVCommandContext context{Window->MVLab(),          Window->MVEditor(),    Window->Session(),
+                                  Window->FrontEnd(),       Window.get(),          Window->Bar(),
+                                  [] { return QString(); }, [](const QString&) {}, [] {}};
   // An index saved when there were more printers than now.
   Options().PrintIndex = 5;
   TPrinterCommands printers(context, {QStringLiteral("Office"), QStringLiteral("PDF")});
@@ -327,8 +322,7 @@ TEST_F(CommandsTest, EveryPictureStandsOutOnLightAndDarkDesktops) {
       ++pictured;
       // Even the thinnest picture (an italic I) has some 70 of its 1024
       // pixels clearly apart from the bar; an ink lost on the bar has none.
-      EXPECT_GE(Standing(command->icon(), c.window), 40)
-          << command->objectName().toStdString() << " line " << c.line;
+      EXPECT_GE(Standing(command->icon(), c.window), 40) << command->objectName().toStdString() << " line " << c.line;
     }
     EXPECT_GT(pictured, 60) << "line " << c.line;
   }

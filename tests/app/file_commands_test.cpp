@@ -2,12 +2,13 @@
 // question when its save is cancelled, the recent labels, a dropped label,
 // the title's mark and the window's place kept for the next start.
 
+#include "app/file_commands.h"
+
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
 
 #include "app/command_bar.h"
-#include "app/file_commands.h"
 #include "main_window_fixture.h"
 #include "platform/ini_file.h"
 

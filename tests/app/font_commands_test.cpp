@@ -2,9 +2,10 @@
 // for the next text when nothing is selected, and the selected texts
 // changed in one step.
 
+#include "app/font_commands.h"
+
 #include <QComboBox>
 
-#include "app/font_commands.h"
 #include "editor/custom_editor.h"
 #include "elements/data_text.h"
 #include "main_window_fixture.h"

@@ -3,8 +3,6 @@
 
 #include "app/main_window.h"
 
-#include "main_window_fixture.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -22,6 +20,7 @@
 #include "editor/custom_editor.h"
 #include "editor/inspector.h"
 #include "elements/element_kinds.h"
+#include "main_window_fixture.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
 #include "platform/environment.h"

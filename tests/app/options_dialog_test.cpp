@@ -21,8 +21,8 @@ class OptionsDialogRows : public MainWindowTest {
         QStringLiteral("SELECT COUNT(*) FROM DEF_FONTS WHERE NAME=?"), {name})));
   }
   int AllRows() const {
-    return static_cast<int>(
-        std::get<qint64>(Window->Session().Data()->ZConnect().QueryValue(QStringLiteral("SELECT COUNT(*) FROM DEF_FONTS"))));
+    return static_cast<int>(std::get<qint64>(
+        Window->Session().Data()->ZConnect().QueryValue(QStringLiteral("SELECT COUNT(*) FROM DEF_FONTS"))));
   }
   // Opens the dialog, lets act change it and presses OK.
   void Options(const std::function<void(QWidget*)>& act) {
