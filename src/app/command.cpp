@@ -1,10 +1,14 @@
 #include "app/command.h"
 
+#include <QWidget>
+
 #include "platform/language_file.h"
 
 namespace {
-// The property that keeps the language text of a command's caption.
+// The properties that keep the language texts of a command's caption and
+// of a control's tip.
 constexpr const char* kCaptionText = "captionText";
+constexpr const char* kTipText = "tipText";
 }  // namespace
 
 QAction* MakeCommand(const TMVCommandInfo& info, const TMVLanguages& language, QObject* parent) {
@@ -31,9 +35,17 @@ void KeepTranslated(QAction* action, TMVLangText caption) {
   action->setProperty(kCaptionText, static_cast<int>(caption));
 }
 
+void KeepTranslatedTip(QWidget* control, TMVLangText tip) {
+  control->setProperty(kTipText, static_cast<int>(tip));
+}
+
 void TranslateCommands(const QObject& root, const TMVLanguages& language) {
   for (QAction* action : root.findChildren<QAction*>()) {
     const QVariant text = action->property(kCaptionText);
     if (text.isValid()) action->setText(language.Text(static_cast<TMVLangText>(text.toInt())));
+  }
+  for (QWidget* control : root.findChildren<QWidget*>()) {
+    const QVariant tip = control->property(kTipText);
+    if (tip.isValid()) control->setToolTip(language.Text(static_cast<TMVLangText>(tip.toInt())));
   }
 }

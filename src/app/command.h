@@ -9,6 +9,7 @@
 
 #include "platform/language_texts.h"
 
+class QWidget;
 class TMVLanguages;
 
 struct TMVCommandInfo {
@@ -26,6 +27,9 @@ QAction* MakeToggle(const TMVCommandInfo& info, const TMVLanguages& language, QO
 // Lets a menu's own action (a submenu's title) follow the language too.
 void KeepTranslated(QAction* action, TMVLangText caption);
 
-// Gives every command below root that carries a language text its caption
+// Lets a control's tip follow the language.
+void KeepTranslatedTip(QWidget* control, TMVLangText tip);
+
+// Gives every command and every control with a kept tip below root that carries a language text its caption
 // in the current language.
 void TranslateCommands(const QObject& root, const TMVLanguages& language);

@@ -76,6 +76,7 @@ TFontCommands::TFontCommands(const TMVCommandContext& context) : QObject(context
   FSizes->setEditable(true);
   FSizes->setMinimumContentsLength(4);
   FSizes->setToolTip(languages.Text(T::MVTFontSize));
+  KeepTranslatedTip(FSizes, T::MVTFontSize);
   FBold = MakeToggle(kBold, languages, context.Window);
   FItalic = MakeToggle(kItalic, languages, context.Window);
   FUnderline = MakeToggle(kUnderline, languages, context.Window);

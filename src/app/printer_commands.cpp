@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "app/command.h"
 #include "app/command_bar.h"
 #include "app/command_icons.h"
 #include "platform/environment.h"
@@ -34,12 +35,14 @@ TPrinterCommands::TPrinterCommands(const TMVCommandContext& context, const QStri
   FList->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   FList->setIcon(CommandIcon(QStringLiteral("Print")));
   FList->setToolTip(languages.Text(TMVLangText::MVTprprinterList));
+  KeepTranslatedTip(FList, TMVLangText::MVTprprinterList);
   FList->setAutoRaise(true);
   FList->setEnabled(!printers.isEmpty());
   FCopies = new QSpinBox(context.Window);
   FCopies->setObjectName(QStringLiteral("Copies"));
   FCopies->setRange(1, kMaxCopies);
   FCopies->setToolTip(languages.Text(TMVLangText::MVTprhintcopies));
+  KeepTranslatedTip(FCopies, TMVLangText::MVTprhintcopies);
   context.Bar.AddWidget(TBar::Label, TBar::Printing, FList);
   context.Bar.AddWidget(TBar::Label, TBar::Printing, FCopies);
   // A printer removed since the index was saved falls back to the first.

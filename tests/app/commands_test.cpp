@@ -99,6 +99,9 @@ TEST_F(CommandsTest, ChoosingALanguageCaptionsTheWindowAgainAndANewLabelStillAsk
             QStringLiteral("Insertar"));
   EXPECT_EQ(Window->findChild<QToolButton*>(QStringLiteral("ZoomAction"))->text(), QStringLiteral("100 %"));
   EXPECT_EQ(Panel(1), QStringLiteral("español"));
+  EXPECT_EQ(Window->findChild<QWidget*>(QStringLiteral("Copies"))->toolTip(),
+            Window->Languages().Text(TMVLangText::MVTprhintcopies));
+  EXPECT_NE(Window->Languages().Text(TMVLangText::MVTprhintcopies), QStringLiteral("Copies number to print"));
   EXPECT_EQ(Window->FileName(), QStringLiteral("SinTitulo.eti"));
   EXPECT_EQ(Options().Language, QStringLiteral("marvik-es.ini"));
   EXPECT_TRUE(Window->MVLab().IniTranslate.endsWith(QStringLiteral("marvik-es.ini")));
