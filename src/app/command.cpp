@@ -35,9 +35,7 @@ void KeepTranslated(QAction* action, TMVLangText caption) {
   action->setProperty(kCaptionText, static_cast<int>(caption));
 }
 
-void KeepTranslatedTip(QWidget* control, TMVLangText tip) {
-  control->setProperty(kTipText, static_cast<int>(tip));
-}
+void KeepTranslatedTip(QWidget* control, TMVLangText tip) { control->setProperty(kTipText, static_cast<int>(tip)); }
 
 void TranslateCommands(const QObject& root, const TMVLanguages& language) {
   for (QAction* action : root.findChildren<QAction*>()) {
