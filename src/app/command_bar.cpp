@@ -226,7 +226,9 @@ void TCommandBar::Translate() {
   }
   for (const auto& [key, g] : FGroups) {
     const QVariant text = g.Caption->property(kCaptionText);
-    if (text.isValid()) g.Caption->setText(FLanguages.Text(static_cast<TMVLangText>(text.toInt())));
+    // The label settings group shares its text with a command, mnemonic and all.
+    if (text.isValid())
+      g.Caption->setText(FLanguages.Text(static_cast<TMVLangText>(text.toInt())).remove(QLatin1Char('&')));
   }
   FRecent->setTitle(FLanguages.Text(T::MVTRecentDocuments));
 }

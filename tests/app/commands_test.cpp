@@ -65,6 +65,11 @@ TEST_F(CommandsTest, EveryCommandSitsOnTheBarOrInTheApplicationMenu) {
     EXPECT_NE(group->findChild<QToolButton*>(QLatin1String(c.command) + QStringLiteral("Button")), nullptr)
         << "line " << c.line;
   }
+  // The label settings group shares "&Label settings" with its command; a
+  // caption shows no mnemonic mark.
+  Restart(QStringLiteral(MARVIK_SOURCE_DIR));
+  const auto* settings = Window->Bar().Group(TBar::Label, TBar::Settings)->findChild<QLabel*>();
+  EXPECT_EQ(settings->text(), QStringLiteral("Label settings"));
   // A tab with no commands yet stays out of sight.
   EXPECT_FALSE(Window->Bar().isTabVisible(Window->Bar().indexOf(Window->Bar().findChild<QWidget*>(TBar::Data))));
 }
