@@ -14,6 +14,7 @@ MARVIK_TEST_PACKAGES=(
   clang clang-format libclang-rt-14-dev
   xvfb xauth
   cups-daemon cups-client printer-driver-cups-pdf
+  desktop-file-utils appstream libxml2-utils man-db groff-base dpkg-dev
 )
 
 # ensure_packages PKG...: installs whichever of PKG are missing.

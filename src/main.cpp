@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("marvik"));
   QApplication::setApplicationDisplayName(QLatin1String(kProgramTitle));
+  // Docks match the window to its desktop entry, and so to the icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.marvik.Marvik"));
   RegisterElementKinds();
   // The window starts the session and shuts it down when it goes.
   TFMain window(QApplication::applicationDirPath());

@@ -26,6 +26,7 @@
 #include "app/zoom_commands.h"
 #include "editor/custom_editor.h"
 #include "editor/inspector.h"
+#include "elements/ui/element_dialogs.h"
 #include "model/custom_lab.h"
 
 namespace {
@@ -153,6 +154,7 @@ void TFMain::CreateInspector() {
   FSplitter->setStretchFactor(1, 0);
   FEditor->SetInspector(FInspector);
   FEditor->OnSelectChange = [this](TMVCustomEditor*) { FInspector->Inspect(); };
+  new TElementDialogs(*FEditor, *FInspector, this);
   FInspector->Inspect();
 }
 

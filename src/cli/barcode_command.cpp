@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "barcodes/bar_factor.h"
 #include "barcodes/barcode_element.h"
 #include "barcodes/module_code.h"
 #include "cli_commands.h"
@@ -46,6 +47,13 @@ void Draw(TMVElement& element, QPaintDevice& device, TPoint origin, int dpi, TMV
   element.Draw(surface, {0, 0}, drawType, TMVFillType::ftNone);
 }
 }  // namespace
+
+QStringList BarcodeTypeNames() {
+  QStringList names;
+  for (const char* name : kBarNames) names << QLatin1String(name);
+  for (const TModuleKind& kind : kModuleKinds) names << QLatin1String(kind.Name);
+  return names;
+}
 
 int RunBarcode(const TCliArguments& args) {
   CheckOutputFile(args.Output, {});

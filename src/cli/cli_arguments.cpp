@@ -11,45 +11,55 @@ constexpr unsigned kJob = cmPrint | cmRender;
 
 struct TOption {
   const char* Name;
-  bool HasValue;
+  const char* Value;  // what --help calls its value; nullptr for a switch
   unsigned Commands;
+  const char* Help;
 };
 
-// Which command takes which option.
+// Which command takes which option; --help lists them from here.
 constexpr std::array kOptions = {
-    TOption{"-o", true, cmPrint | cmRender | cmBarcode},
-    TOption{"--png-dir", true, cmPrint},
-    TOption{"--printer", true, cmPrint},
-    TOption{"--dpi", true, cmPrint | cmRender | cmBarcode},
-    TOption{"--page", true, cmRender},
-    TOption{"--label", false, cmRender},
-    TOption{"--type", true, cmBarcode},
-    TOption{"--text", true, cmBarcode},
-    TOption{"--module", true, cmBarcode},
-    TOption{"--checksum", false, cmBarcode},
-    TOption{"--no-text", false, cmBarcode},
-    TOption{"--data-root", true, kJob | cmInfo},
-    TOption{"--filter", true, kJob},
-    TOption{"--answer", true, kJob},
-    TOption{"--first-row", true, kJob},
-    TOption{"--first-col", true, kJob},
-    TOption{"--first", true, kJob},
-    TOption{"--last", true, kJob},
-    TOption{"--labels", true, kJob},
-    TOption{"--repetition", true, kJob},
+    TOption{"-o", "FILE", cmPrint | cmRender | cmBarcode,
+            "The PDF (print) or PNG (render, barcode) to write; - for standard output."},
+    TOption{"--png-dir", "DIR", cmPrint, "Write one PNG per page: DIR/page-0001.png, DIR/page-0002.png, ..."},
+    TOption{"--printer", "NAME", cmPrint, "Print on this CUPS queue (lpstat -p lists them)."},
+    TOption{"--dpi", "N", cmPrint | cmRender | cmBarcode, "Resolution of PNG images, 1 to 1200 (default 300)."},
+    TOption{"--page", "N", cmRender, "The page of the job to draw (default 1)."},
+    TOption{"--label", nullptr, cmRender, "Draw only the first label of the page."},
+    TOption{"--type", "NAME", cmBarcode, "The symbology (see barcode types below)."},
+    TOption{"--text", "TEXT", cmBarcode, "The text to encode."},
+    TOption{"--module", "MM", cmBarcode, "Module (narrow bar) width in millimetres, above 0 and up to 100."},
+    TOption{"--checksum", nullptr, cmBarcode, "Add the check digit of a linear symbology."},
+    TOption{"--no-text", nullptr, cmBarcode, "Leave out the human-readable text under a linear symbol."},
+    TOption{"--data-root", "DIR", kJob | cmInfo, "The data folder to use instead of the user's."},
+    TOption{"--filter", "NAME", kJob, "A saved filter of the label's table."},
+    TOption{"--answer", "ID=TEXT", kJob, "The answer to the question text with this ID; repeatable."},
+    TOption{"--first-row", "R", kJob, "The row of the first sheet where printing starts (from 1)."},
+    TOption{"--first-col", "C", kJob, "The column of the first sheet where printing starts (from 1)."},
+    TOption{"--first", "N", kJob, "The first record to print (from 1)."},
+    TOption{"--last", "N", kJob, "The last record to print; 0 for the last of the table."},
+    TOption{"--labels", "N", kJob, "How many labels a label without data prints."},
+    TOption{"--repetition", "N", kJob, "How many labels each record or counter value fills."},
     // A rendered page is one image: copies have nowhere to go.
-    TOption{"--copies", true, cmPrint},
+    TOption{"--copies", "N", cmPrint, "Copies of each page for PNG pages and printers, 1 to 9999."},
 };
+
+// Lines of --help stay within a terminal's width.
+constexpr qsizetype kHelpWidth = 78;
 
 // Highest resolution of an image: an A4 page at 1200 dpi already takes over
 // half a gigabyte.
 constexpr int kMaxDpi = 1200;
 
+struct TCommandName {
+  TCommand Bit;
+  const char* Name;
+};
+constexpr std::array kCommands = {TCommandName{cmPrint, "print"}, TCommandName{cmRender, "render"},
+                                  TCommandName{cmBarcode, "barcode"}, TCommandName{cmInfo, "info"}};
+
 unsigned CommandBit(const QString& command) {
-  if (command == QLatin1String("print")) return cmPrint;
-  if (command == QLatin1String("render")) return cmRender;
-  if (command == QLatin1String("barcode")) return cmBarcode;
-  if (command == QLatin1String("info")) return cmInfo;
+  for (const TCommandName& c : kCommands)
+    if (command == QLatin1String(c.Name)) return c.Bit;
   return 0;
 }
 
@@ -113,6 +123,49 @@ QString UsageText() {
       "-o - writes the PDF or PNG to standard output.\n");
 }
 
+QString HelpText() {
+  QString text = QStringLiteral("marvik-cli prints and renders MARVIK labels (.eti files) without a display.\n\n");
+  text += UsageText();
+  text += QStringLiteral(
+      "\ncommands:\n"
+      "  print LABEL.eti   Print every page of the label's job to a PDF, to PNG pages\n"
+      "                    or to a printer.\n"
+      "  render LABEL.eti  Draw one page of the job, as the print preview shows it,\n"
+      "                    to a PNG image.\n"
+      "  barcode           Draw one barcode symbol to a PNG image.\n"
+      "  info LABEL.eti    Write the label as JSON: its settings (lengths in 1/100 mm),\n"
+      "                    data source, counters and every element with its properties.\n"
+      "  --version         Show the program's name and version.\n"
+      "  --help, -h        Show this help.\n"
+      "\noptions:\n");
+  for (const TOption& option : kOptions) {
+    QStringList commands;
+    for (const TCommandName& c : kCommands)
+      if (option.Commands & c.Bit) commands << QLatin1String(c.Name);
+    text +=
+        QStringLiteral("  %1%2  (%3)\n      %4\n")
+            .arg(QLatin1String(option.Name), option.Value ? QLatin1Char(' ') + QLatin1String(option.Value) : QString(),
+                 commands.join(QStringLiteral(", ")), QLatin1String(option.Help));
+  }
+  text += QStringLiteral("\nbarcode types (--type):\n");
+  QString line;
+  for (const QString& name : BarcodeTypeNames()) {
+    if (line.size() + 1 + name.size() > kHelpWidth) {
+      text += line + QLatin1Char('\n');
+      line.clear();
+    }
+    line += (line.isEmpty() ? QStringLiteral("  ") : QStringLiteral(" ")) + name;
+  }
+  text += line + QLatin1Char('\n');
+  text += QStringLiteral(
+      "\ndata folder (labels, images, the database, program.ini): --data-root when given,\n"
+      "else $MARVIK_PATHDATA, else the PathData key of ~/.config/marvik/marvik.conf,\n"
+      "else ~/.local/share/marvik/.\n"
+      "\nexit status: 0 done; 1 the label, its data or the output failed (the message on\n"
+      "stderr); 2 the command line was wrong (with the usage).\n");
+  return text;
+}
+
 TCliArguments ParseArguments(const QStringList& args) {
   TCliArguments a;
   if (args.isEmpty()) throw TUsageError(QStringLiteral("no command given"));
@@ -138,7 +191,7 @@ TCliArguments ParseArguments(const QStringList& args) {
         std::find_if(kOptions.begin(), kOptions.end(), [&](const TOption& o) { return arg == QLatin1String(o.Name); });
     if (option == kOptions.end() || !(option->Commands & command))
       throw TUsageError(QStringLiteral("%1 does not take %2").arg(a.Command, arg));
-    if (!option->HasValue) {
+    if (!option->Value) {
       v.Add(arg, QString());
     } else if (i + 1 < args.size()) {
       v.Add(arg, args[++i]);

@@ -43,5 +43,10 @@ struct TCliArguments {
 
 // Parses the arguments after the program name; raises TUsageError.
 TCliArguments ParseArguments(const QStringList& args);
-// The usage text.
+// The usage text, shown with a wrong command line.
 QString UsageText();
+// What --help shows: the usage, every command and option, the barcode types,
+// the data folder and the exit codes.
+QString HelpText();
+// The names --type takes: the linear symbologies, then the 2D codes.
+QStringList BarcodeTypeNames();

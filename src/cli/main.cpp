@@ -34,7 +34,7 @@ int Run(const TCliArguments& args) {
     return 0;
   }
   if (args.Command == QLatin1String("help")) {
-    std::printf("%s", qPrintable(UsageText()));
+    std::printf("%s", qPrintable(HelpText()));
     return 0;
   }
   if (args.Command == QLatin1String("print")) return RunPrint(args);

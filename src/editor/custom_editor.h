@@ -179,6 +179,8 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   std::function<void(TMVCustomEditor*, int x, int y, float xValue, float yValue)> OnLabelMouseMove;
   std::function<void(TMVCustomEditor*, bool select, int x, int y, int posX, int posY)> OnRightMouse;
   std::function<void(TMVCustomEditor*, TMVElement* inserted)> OnBeforeInsert;
+  // After an insertion tool placed its element, selected and drawn.
+  std::function<void(TMVCustomEditor*, TMVElement* inserted)> OnInserted;
   std::function<void(TMVCustomEditor*, TMVDrawTool oldTool, TMVDrawTool newTool)> OnChangeDrawTool;
   std::function<void(TMVCustomEditor*)> OnSelect;
   std::function<void(TMVCustomEditor*)> OnSelectChange;

@@ -55,6 +55,10 @@ class TMVCustomInspector : public TMVBaseInspector {
   TMVInspectMode InspectMode() const { return FInspectMode; }
   void SetInspectMode(TMVInspectMode value) { FInspectMode = value; }
   const QString& FontName() const { return FFontName; }
+  // Whether a press on the caption of a text row opens the text dialog
+  // (when the document allows it too).
+  bool ShowUnicodeEditor() const { return FShowUnicodeEditor; }
+  void SetShowUnicodeEditor(bool value) { FShowUnicodeEditor = value; }
   // The undo grouping interval.
   static constexpr int kUndoGroupMs = 2500;
   QTimer& UndoGroupTimer() { return FTimerUnRe; }
@@ -67,8 +71,18 @@ class TMVCustomInspector : public TMVBaseInspector {
   // How the user is asked for a colour; tests answer. Picture files are
   // chosen through the document's front end.
   std::function<std::optional<TColor>(TColor current, QWidget* parent)> ChooseColor;
-  // Opens the element's own properties dialog ("..." rows).
+  // Opens the element's own properties dialog for a row: the "..." rows,
+  // the paragraph alignment, and the caption of a text row when the text
+  // dialog is enabled. The dialog hands its values back through the two
+  // calls below, which act on the current row.
   std::function<void(TMVElement* element, const QString& propName)> OnShowElementProp;
+  // Sets the current row's text on every selected element, grouping the
+  // undo steps as typing in the row does.
+  void ChangeText(const QString& value);
+  // Sets the current row's value on every selected element as one step.
+  void ChangeValue(const QVariant& value);
+  // The current row's value cell on the screen; empty without a row.
+  QRect ActiveValueCell() const;
 
  protected:
   // The objects the rows are read from and written to: the selected
@@ -117,6 +131,8 @@ class TMVCustomInspector : public TMVBaseInspector {
   int VisibleRows() const;
   void ScrollIntoView();
   void RereadValues();
+  bool TextDialogEnabled(const TMvProp& row) const;
+  void ShowElementProp(const TMvProp& row);
 
   QWidget* FEditControl = nullptr;
   // The split as set, kept while the control is too narrow for it.
@@ -128,6 +144,7 @@ class TMVCustomInspector : public TMVBaseInspector {
   int FTimeRefresh = 0;
   bool FAllowUndo = true;
   bool FDropDownSelect = false;
+  bool FShowUnicodeEditor = true;
   TMVInspectMode FInspectMode = TMVInspectMode::imDblClick;
   QTimer FTimer;
   QTimer FTimerUnRe;

@@ -83,4 +83,5 @@ void TMVCustomEditor::InsertElement(TMVElement* e) {
   RecordStep({e}, 1);
   SetSelect(e);
   EndUpdate(true);
+  if (OnInserted) OnInserted(this, e);
 }

@@ -20,15 +20,16 @@ using K = TMVElementProp;
 
 bool IsTextKind(K k) { return k == K::epString || k == K::epInteger || k == K::epText; }
 bool IsFloatKind(K k) { return k == K::epFloat || k == K::epRatio || k == K::epFactor || k == K::epNumber; }
-// The position and justification pickers choose among the identifiers as
-// an enumeration does.
+// The position pickers choose among the identifiers as an enumeration does;
+// the paragraph alignment has its strip of pictures.
 bool IsDropDownKind(K k) {
   return k == K::epEnum || k == K::epFontName || k == K::epFieldName || k == K::epAngle || k == K::epAlignText ||
-         k == K::epAlignEle || k == K::epAlignPara;
+         k == K::epAlignEle;
 }
-bool IsEnumKind(K k) { return k == K::epEnum || k == K::epAlignText || k == K::epAlignEle || k == K::epAlignPara; }
+bool IsEnumKind(K k) { return k == K::epEnum || k == K::epAlignText || k == K::epAlignEle; }
 bool IsDialogKind(K k) {
-  return k == K::epChar || k == K::epParaText || k == K::epTable || k == K::epDataPoly || k == K::epCode;
+  return k == K::epChar || k == K::epParaText || k == K::epTable || k == K::epDataPoly || k == K::epCode ||
+         k == K::epAlignPara;
 }
 }  // namespace
 
@@ -206,11 +207,39 @@ void TMVCustomInspector::ValueAction() {
         frontEnd ? frontEnd->ChooseFile(TMVFileChoice::fcOpen, lab->ImagesDir, TMVImage::PictureFilter(lab->OnlyBitmap))
                  : QString();
     if (!file.isEmpty()) Apply(file, false);
-  } else if (IsDialogKind(row.Kind) && OnShowElementProp) {
-    if (auto* element = dynamic_cast<TMVElement*>(targets.front())) OnShowElementProp(element, row.Name);
-    RereadValues();
+  } else if (IsDialogKind(row.Kind)) {
+    ShowElementProp(row);
   }
   viewport()->update();
+}
+
+void TMVCustomInspector::ShowElementProp(const TMvProp& row) {
+  const std::vector<TMVPersistent*> targets = Targets();
+  auto* element = targets.empty() ? nullptr : dynamic_cast<TMVElement*>(targets.front());
+  if (!element || !OnShowElementProp) return;
+  // The dialog may close with the row's editor gone; the name is copied.
+  const QString name = row.Name;
+  OnShowElementProp(element, name);
+  RereadValues();
+  viewport()->update();
+}
+
+bool TMVCustomInspector::TextDialogEnabled(const TMvProp& row) const {
+  const TMVCustomLab* lab = Lab();
+  return row.Kind == K::epText && FShowUnicodeEditor && lab && lab->UseUnicodeEditor;
+}
+
+void TMVCustomInspector::ChangeText(const QString& value) {
+  if (FActiveProp < 0 || value == FPropArray[static_cast<size_t>(FActiveProp)].Valor.toString()) return;
+  Apply(value, true);
+}
+
+void TMVCustomInspector::ChangeValue(const QVariant& value) { Apply(value, false); }
+
+QRect TMVCustomInspector::ActiveValueCell() const {
+  if (FActiveProp < 0) return {};
+  const QRect cell = GetVisibleItemRect(FActiveProp - FTopProp, true);
+  return {viewport()->mapToGlobal(cell.topLeft()), cell.size()};
 }
 
 bool TMVCustomInspector::eventFilter(QObject* watched, QEvent* event) {

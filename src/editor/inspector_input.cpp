@@ -17,6 +17,16 @@ void TMVCustomInspector::mousePressEvent(QMouseEvent* event) {
   if (FPropArray.empty()) return;
   const int row = RowAt(event->position().toPoint().y());
   if (row >= Count()) return;
+  const TMvProp& pressed = FPropArray[static_cast<size_t>(row)];
+  if (x < FSplit && TextDialogEnabled(pressed)) {
+    // The caption of a text row belongs to the text dialog: the row only
+    // becomes current, without its in-place editor.
+    FreeEditControl();
+    FActiveProp = row;
+    ScrollIntoView();
+    if (FInspectMode == TMVInspectMode::imClick) ShowElementProp(pressed);
+    return;
+  }
   SelectRow(row);
   if (FInspectMode == TMVInspectMode::imClick && x > FSplit + 2) ValueAction();
 }

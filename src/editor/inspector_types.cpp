@@ -35,7 +35,9 @@ TMVElementProp PropKind(const TMVPropInfo& info, bool paragraph) {
       if (Is(name, "EditPoly")) return K::epDataPoly;
       if (Is(name, "FileImage")) return K::epFileImage;
       if (Is(name, "Code")) return K::epCode;
-      if (Is(name, "Question") || Is(name, "Answer") || Is(name, "Before") || Is(name, "After")) return K::epText;
+      // A barcode's code is typed like a text, and picked in the text dialog.
+      if (Is(name, "Question") || Is(name, "Answer") || Is(name, "Before") || Is(name, "After") || Is(name, "BarCode"))
+        return K::epText;
       if (Is(name, "Text")) return paragraph ? K::epParaText : K::epText;
       return K::epString;
   }

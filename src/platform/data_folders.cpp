@@ -1,6 +1,7 @@
 #include "platform/data_folders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "platform/ini_file.h"
@@ -14,7 +15,7 @@ QString WithSlash(const QString& path) {
 
 TMVDataFolders TMVDataFolders::From(const QString& dataRoot, const QString& programDir) {
   TMVDataFolders f;
-  f.ProgramDir = WithSlash(programDir);
+  f.ProgramDir = WithSlash(ResolveProgramDir(programDir));
   f.DataRoot = WithSlash(dataRoot);
   f.ImagesDir = f.DataRoot + QStringLiteral("Images/");
   f.LabelsDir = f.DataRoot + QStringLiteral("Labels/");
@@ -52,6 +53,15 @@ TMVPathData ResolvePathData() {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (data.isEmpty()) return {};
   return {WithSlash(data + QStringLiteral("/marvik")), false};
+}
+
+QString ResolveProgramDir(const QString& executableDir) {
+  if (executableDir.isEmpty() || QFileInfo(QDir(executableDir).filePath(QStringLiteral("Languages"))).isDir())
+    return executableDir;
+  // Relative, so that an installed tree moved elsewhere (a package being
+  // built, a copied prefix) still finds its files.
+  const QString installed = QDir::cleanPath(QDir(executableDir).filePath(QStringLiteral(MARVIK_DATA_FROM_BIN)));
+  return QFileInfo(installed).isDir() ? installed : executableDir;
 }
 
 QString ResolveLanguagesDir(const QString& programDir) {

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 struct TMVDataFolders {
-  QString ProgramDir;    // folder of the executable
+  QString ProgramDir;    // folder of the program's own files (ResolveProgramDir)
   QString DataRoot;      // "PathData"
   QString ImagesDir;     // DataRoot + "Images/"
   QString LabelsDir;     // DataRoot + "Labels/"
@@ -19,7 +19,7 @@ struct TMVDataFolders {
   QString DatabaseFile;  // DataDir + "marvik_data.db"
   QString LabelDefs;     // DataDir + "labels.dls"
 
-  // Derives every path from a data root and the program folder.
+  // Derives every path from a data root and the folder of the executable.
   static TMVDataFolders From(const QString& dataRoot, const QString& programDir);
 
   // Creates the missing folders of the tree; returns one message per folder
@@ -35,6 +35,11 @@ struct TMVPathData {
 // The per-user "PathData": $MARVIK_PATHDATA, else key PathData of
 // ~/.config/marvik/marvik.conf (both explicit), else ~/.local/share/marvik/.
 TMVPathData ResolvePathData();
+
+// The folder holding the program's own files (languages, help, "labels.dls"):
+// the executable's folder when they are beside it, as in a build folder, else
+// the share/marvik folder of the prefix the program is installed in.
+QString ResolveProgramDir(const QString& executableDir);
 
 // The languages folder: $MARVIK_LANGUAGES when set (tests, uninstalled
 // builds), else the "Languages" folder beside the program.

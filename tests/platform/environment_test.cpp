@@ -139,3 +139,27 @@ TEST(Environment, AMissingNamedDataFolderOrAnUnwritableHomeIsReportedAndNothingI
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("marvik")))) << "line " << c.Line;
   }
 }
+
+TEST(Environment, TheProgramsFilesAreBesideItElseInTheInstalledShareFolder) {
+  struct TCase {
+    int Line;
+    QStringList Folders;  // made below the temporary folder
+    const char* Expected;
+  };
+  const TCase cases[] = {
+      {__LINE__, {QStringLiteral("build/bin/Languages")}, "build/bin"},
+      {__LINE__, {QStringLiteral("usr/bin"), QStringLiteral("usr/share/marvik/Languages")}, "usr/share/marvik"},
+      // A program copied next to its files wins over an installed prefix.
+      {__LINE__, {QStringLiteral("usr/bin/Languages"), QStringLiteral("usr/share/marvik")}, "usr/bin"},
+      {__LINE__, {QStringLiteral("opt/bin")}, "opt/bin"},
+  };
+  for (const TCase& c : cases) {
+    QTemporaryDir dir;
+    for (const QString& folder : c.Folders) ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+    const QString executableDir = dir.filePath(c.Folders.front().section(QLatin1Char('/'), 0, 1));
+    EXPECT_EQ(ResolveProgramDir(executableDir), dir.filePath(QLatin1String(c.Expected))) << "line " << c.Line;
+    EXPECT_EQ(TMVDataFolders::From(QString(), executableDir).ProgramDir,
+              dir.filePath(QLatin1String(c.Expected)) + QLatin1Char('/'))
+        << "line " << c.Line;
+  }
+}
