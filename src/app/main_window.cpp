@@ -12,6 +12,7 @@
 
 #include "app/command.h"
 #include "app/command_bar.h"
+#include "app/data_commands.h"
 #include "app/design_commands.h"
 #include "app/dialog_front_end.h"
 #include "app/edit_commands.h"
@@ -106,6 +107,9 @@ void TFMain::CreateCommands() {
   FDesignCommands = new TDesignCommands(context);
   FZoomCommands = new TZoomCommands(context);
   new TLabelCommands(context);
+  FDataCommands = new TDataCommands(context, [this](const QString& name) {
+    SetFilter(FDataCommands ? FDataCommands->ActiveFilter() : 0, name);
+  });
   FPrinterCommands = new TPrinterCommands(context, QPrinterInfo::availablePrinterNames());
   FProgramCommands = new TProgramCommands(context);
   connect(FProgramCommands, &TProgramCommands::LanguageChanged, this, &TFMain::Translate);

@@ -14,6 +14,7 @@
 
 class QSplitter;
 class TCommandBar;
+class TDataCommands;
 class TDesignCommands;
 class TEditCommands;
 class TFileCommands;
@@ -48,6 +49,7 @@ class TFMain : public QMainWindow {
   TStatusPanels& Status() { return *FStatus; }
   TFileCommands& FileCommands() { return *FFileCommands; }
   TEditCommands& EditCommands() { return *FEditCommands; }
+  TDataCommands& DataCommands() { return *FDataCommands; }
   TFontCommands& FontCommands() { return *FFontCommands; }
   TProgramCommands& ProgramCommands() { return *FProgramCommands; }
   TPrinterCommands& PrinterCommands() { return *FPrinterCommands; }
@@ -91,6 +93,7 @@ class TFMain : public QMainWindow {
   TDesignCommands* FDesignCommands = nullptr;
   TToolCommands* FToolCommands = nullptr;
   TEditCommands* FEditCommands = nullptr;
+  TDataCommands* FDataCommands = nullptr;
   TFontCommands* FFontCommands = nullptr;
   TProgramCommands* FProgramCommands = nullptr;
   TPrinterCommands* FPrinterCommands = nullptr;

@@ -6,8 +6,9 @@
 #include <limits>
 
 namespace {
-enum TCommand : unsigned { cmPrint = 1, cmRender = 2, cmBarcode = 4, cmInfo = 8 };
+enum TCommand : unsigned { cmPrint = 1, cmRender = 2, cmBarcode = 4, cmInfo = 8, cmImportCsv = 16, cmExportCsv = 32 };
 constexpr unsigned kJob = cmPrint | cmRender;
+constexpr unsigned kCsv = cmImportCsv | cmExportCsv;
 
 struct TOption {
   const char* Name;
@@ -18,8 +19,8 @@ struct TOption {
 
 // Which command takes which option; --help lists them from here.
 constexpr std::array kOptions = {
-    TOption{"-o", "FILE", cmPrint | cmRender | cmBarcode,
-            "The PDF (print) or PNG (render, barcode) to write; - for standard output."},
+    TOption{"-o", "FILE", cmPrint | cmRender | cmBarcode | cmExportCsv,
+            "The PDF (print), PNG (render, barcode) or CSV (export-csv) to write; - for standard output."},
     TOption{"--png-dir", "DIR", cmPrint, "Write one PNG per page: DIR/page-0001.png, DIR/page-0002.png, ..."},
     TOption{"--printer", "NAME", cmPrint, "Print on this CUPS queue (lpstat -p lists them)."},
     TOption{"--dpi", "N", cmPrint | cmRender | cmBarcode, "Resolution of PNG images, 1 to 1200 (default 300)."},
@@ -30,8 +31,10 @@ constexpr std::array kOptions = {
     TOption{"--module", "MM", cmBarcode, "Module (narrow bar) width in millimetres, above 0 and up to 100."},
     TOption{"--checksum", nullptr, cmBarcode, "Add the check digit of a linear symbology."},
     TOption{"--no-text", nullptr, cmBarcode, "Leave out the human-readable text under a linear symbol."},
-    TOption{"--data-root", "DIR", kJob | cmInfo, "The data folder to use instead of the user's."},
-    TOption{"--filter", "NAME", kJob, "A saved filter of the label's table."},
+    TOption{"--data-root", "DIR", kJob | cmInfo | kCsv, "The data folder to use instead of the user's."},
+    TOption{"--filter", "NAME", kJob | cmExportCsv, "A saved filter of the label's table (or of the exported table)."},
+    TOption{"--table", "NAME", kCsv, "The table to import into or export from."},
+    TOption{"--append", nullptr, cmImportCsv, "Append to the existing table instead of creating it."},
     TOption{"--answer", "ID=TEXT", kJob, "The answer to the question text with this ID; repeatable."},
     TOption{"--first-row", "R", kJob, "The row of the first sheet where printing starts (from 1)."},
     TOption{"--first-col", "C", kJob, "The column of the first sheet where printing starts (from 1)."},
@@ -55,7 +58,8 @@ struct TCommandName {
   const char* Name;
 };
 constexpr std::array kCommands = {TCommandName{cmPrint, "print"}, TCommandName{cmRender, "render"},
-                                  TCommandName{cmBarcode, "barcode"}, TCommandName{cmInfo, "info"}};
+                                  TCommandName{cmBarcode, "barcode"}, TCommandName{cmInfo, "info"},
+                                  TCommandName{cmImportCsv, "import-csv"}, TCommandName{cmExportCsv, "export-csv"}};
 
 unsigned CommandBit(const QString& command) {
   for (const TCommandName& c : kCommands)
@@ -117,6 +121,8 @@ QString UsageText() {
       "       marvik-cli barcode --type NAME --text TEXT -o OUT.png [--dpi N] [--module MM] [--checksum] "
       "[--no-text]\n"
       "       marvik-cli info LABEL.eti [--data-root DIR]\n"
+      "       marvik-cli import-csv FILE.csv --table NAME [--append] [--data-root DIR]\n"
+      "       marvik-cli export-csv --table NAME [--filter NAME] -o FILE.csv [--data-root DIR]\n"
       "       marvik-cli --version | --help\n"
       "job options: --data-root DIR  --filter NAME  --answer ID=TEXT (repeatable)  --first-row R  --first-col C\n"
       "             --first N  --last N  --labels N  --repetition N\n"
@@ -201,15 +207,21 @@ TCliArguments ParseArguments(const QStringList& args) {
   }
 
   // A path that is empty names nothing: never a default in its place.
-  for (const char* path : {"-o", "--png-dir", "--printer", "--data-root"})
+  for (const char* path : {"-o", "--png-dir", "--printer", "--data-root", "--table"})
     if (v.Has(path) && v.Text(path).isEmpty())
       throw TUsageError(QStringLiteral("%1 needs a name").arg(QLatin1String(path)));
 
-  const qsizetype files = command == cmBarcode ? 0 : 1;
+  const qsizetype files = command == cmBarcode || command == cmExportCsv ? 0 : 1;
   if (positional.size() != files)
-    throw TUsageError(files ? QStringLiteral("%1 needs one label file").arg(a.Command)
-                            : QStringLiteral("barcode takes no label file"));
-  if (files) a.LabelFile = positional.front();
+    throw TUsageError(files ? QStringLiteral("%1 needs one %2 file")
+                                  .arg(a.Command, QLatin1String(command == cmImportCsv ? "CSV" : "label"))
+                            : QStringLiteral("%1 takes no file").arg(a.Command));
+  if (command == cmImportCsv)
+    a.CsvFile = positional.front();
+  else if (files)
+    a.LabelFile = positional.front();
+  a.Table = v.Text("--table");
+  a.Append = v.Has("--append");
   a.Output = v.Text("-o");
   a.PngDir = v.Text("--png-dir");
   a.PrinterName = v.Text("--printer");
@@ -240,6 +252,12 @@ TCliArguments ParseArguments(const QStringList& args) {
     }
     case cmRender:
       if (a.Output.isEmpty()) throw TUsageError(QStringLiteral("render needs -o OUT.png"));
+      break;
+    case cmImportCsv:
+    case cmExportCsv:
+      if (a.Table.isEmpty()) throw TUsageError(QStringLiteral("%1 needs --table").arg(a.Command));
+      if (command == cmExportCsv && a.Output.isEmpty())
+        throw TUsageError(QStringLiteral("export-csv needs -o FILE.csv"));
       break;
     case cmBarcode:
       if (a.BarType.isEmpty() || !v.Has("--text") || a.Output.isEmpty())

@@ -25,8 +25,11 @@ struct TJobOptions {
 };
 
 struct TCliArguments {
-  QString Command;  // print, render, barcode, info, version, help
+  QString Command;  // print, render, barcode, info, import-csv, export-csv, version, help
   QString LabelFile;
+  QString CsvFile;  // import-csv
+  QString Table;    // import-csv and export-csv
+  bool Append = false;
   QString Output;
   QString PngDir;
   QString PrinterName;

@@ -19,6 +19,8 @@ int RunPrint(const TCliArguments& args);
 int RunRender(const TCliArguments& args);
 int RunInfo(const TCliArguments& args);
 int RunBarcode(const TCliArguments& args);
+int RunImportCsv(const TCliArguments& args);
+int RunExportCsv(const TCliArguments& args);
 
 // Page progress on stderr, when a person is watching it.
 std::function<void(int page, int pages)> TerminalProgress();

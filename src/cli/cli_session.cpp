@@ -34,6 +34,12 @@ TCliSession::TCliSession(const TJobOptions& options) : FOptions(options) {
   for (const QString& error : FSession.Errors()) FFrontEnd.ShowError(error);
 }
 
+TDM& TCliSession::Data() {
+  TDM* data = FSession.Data();
+  if (!data) throw std::runtime_error("The data folder has no usable database");
+  return *data;
+}
+
 void TCliSession::Load(const QString& labelFile) {
   FLab.LoadLabel(labelFile, false);
   FLabelFile = labelFile;

@@ -42,6 +42,8 @@ class TCliSession {
   void PrepareJob(TMVPrintJob& job);
 
   TMVCustomLab& Lab() { return FLab; }
+  // The catalogue; raises std::runtime_error when the data folder has none.
+  TDM& Data();
   // Every file the label's job reads: the label, the catalogue, the
   // options, the sheet list, the language file and the label's pictures.
   QStringList Inputs() const;

@@ -40,6 +40,8 @@ int Run(const TCliArguments& args) {
   if (args.Command == QLatin1String("print")) return RunPrint(args);
   if (args.Command == QLatin1String("render")) return RunRender(args);
   if (args.Command == QLatin1String("barcode")) return RunBarcode(args);
+  if (args.Command == QLatin1String("import-csv")) return RunImportCsv(args);
+  if (args.Command == QLatin1String("export-csv")) return RunExportCsv(args);
   return RunInfo(args);
 }
 }  // namespace

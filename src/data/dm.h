@@ -56,6 +56,7 @@ class TDM : public TMVCursorSource {
   TDMTexts& Texts() { return FTexts; }
   // The locale date-time filter values are read with (the system's by default).
   void SetLocale(const QLocale& locale) { FLocale = locale; }
+  const QLocale& Locale() const { return FLocale; }
   TMVSqliteDatabase& ZConnect() { return FConnect; }
 
   // Opens the database, first creating it with an empty catalogue when the

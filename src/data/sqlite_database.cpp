@@ -78,6 +78,11 @@ bool TMVSqliteStatement::Step() {
   Fail(FDb, QString::fromUtf8(sqlite3_sql(FStmt)));
 }
 
+void TMVSqliteStatement::Reset() {
+  sqlite3_reset(FStmt);
+  sqlite3_clear_bindings(FStmt);
+}
+
 int TMVSqliteStatement::ColumnCount() const { return sqlite3_column_count(FStmt); }
 
 QString TMVSqliteStatement::ColumnName(int column) const {
@@ -183,3 +188,23 @@ TMVValue TMVSqliteDatabase::QueryValue(const QString& sql, const std::vector<TMV
 qint64 TMVSqliteDatabase::LastInsertRowId() const { return sqlite3_last_insert_rowid(Handle()); }
 
 void TMVSqliteDatabase::Detach(TMVSqliteTable* table) { std::erase(FTables, table); }
+
+TMVSqliteTransaction::TMVSqliteTransaction(TMVSqliteDatabase& database) : FDatabase(database) {
+  FDatabase.Exec(QStringLiteral("SAVEPOINT MARVIK"));
+}
+
+TMVSqliteTransaction::~TMVSqliteTransaction() {
+  if (!FOpen) return;
+  // Nothing may escape a destructor; a connection that cannot even roll
+  // back has lost the transaction already.
+  try {
+    FDatabase.Exec(QStringLiteral("ROLLBACK TO MARVIK"));
+    FDatabase.Exec(QStringLiteral("RELEASE MARVIK"));
+  } catch (const EMvDataError&) {
+  }
+}
+
+void TMVSqliteTransaction::Commit() {
+  FDatabase.Exec(QStringLiteral("RELEASE MARVIK"));
+  FOpen = false;
+}

@@ -27,6 +27,8 @@ class TMVSqliteStatement {
   void BindAll(const std::vector<TMVValue>& values, int first = 1);
   // True while there is a row; raises EMvDataError on failure.
   bool Step();
+  // Ready to run again with new values; the bindings are cleared.
+  void Reset();
 
   int ColumnCount() const;
   QString ColumnName(int column) const;
@@ -74,6 +76,23 @@ class TMVSqliteDatabase {
   sqlite3* FDb = nullptr;
   QString FPath;
   std::vector<TMVSqliteTable*> FTables;
+};
+
+// Changes that take effect together or not at all. A savepoint rather than
+// BEGIN, so that an operation made of smaller all-or-nothing steps nests
+// them; leaving the scope without Commit rolls everything back.
+class TMVSqliteTransaction {
+ public:
+  explicit TMVSqliteTransaction(TMVSqliteDatabase& database);
+  ~TMVSqliteTransaction();
+  TMVSqliteTransaction(const TMVSqliteTransaction&) = delete;
+  TMVSqliteTransaction& operator=(const TMVSqliteTransaction&) = delete;
+  // Raises EMvDataError, the changes then rolled back.
+  void Commit();
+
+ private:
+  TMVSqliteDatabase& FDatabase;
+  bool FOpen = true;
 };
 
 // A name quoted as an SQL identifier, inner double quotes doubled.

@@ -406,6 +406,17 @@ constexpr std::array kTexts = {
     TMVTextKey{T::MvPLFilter, kDialogs, "MvPLFilter", "Filter"},
     TMVTextKey{T::MvPLFilterExecute, kDialogs, "MvPLFilterExecute", "Execute"},
     TMVTextKey{T::MvPLClose, kDialogs, "MvPLClose", "Close"},
+    TMVTextKey{T::MvCsvImport, kDialogs, "MvCsvImport", "Import CSV"},
+    TMVTextKey{T::MvCsvExport, kDialogs, "MvCsvExport", "Export CSV"},
+    TMVTextKey{T::MvCsvNewTable, kDialogs, "MvCsvNewTable", "New table"},
+    TMVTextKey{T::MvCsvAppend, kDialogs, "MvCsvAppend", "Add to table"},
+    TMVTextKey{T::MvCsvFieldType, kDialogs, "MvCsvFieldType", "Type"},
+    TMVTextKey{T::MvCsvTarget, kDialogs, "MvCsvTarget", "Goes to field"},
+    TMVTextKey{T::MvCsvLeftOut, kDialogs, "MvCsvLeftOut", "(left out)"},
+    TMVTextKey{T::MvCsvPreview, kDialogs, "MvCsvPreview", "First rows of the file"},
+    TMVTextKey{T::MvCsvFiles, kDialogs, "MvCsvFiles", "Spreadsheet files (*.csv *.txt)"},
+    TMVTextKey{T::MvCsvImported, kDialogs, "MvCsvImported", "rows imported into"},
+    TMVTextKey{T::MvCsvExported, kDialogs, "MvCsvExported", "records exported to"},
 };
 
 constexpr bool RowsFollowTheEnum() {

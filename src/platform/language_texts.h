@@ -410,6 +410,18 @@ enum class TMVLangText : uint16_t {
   MvPLFilter,
   MvPLFilterExecute,
   MvPLClose,
+  // dialogs: spreadsheet import and export
+  MvCsvImport,
+  MvCsvExport,
+  MvCsvNewTable,
+  MvCsvAppend,
+  MvCsvFieldType,
+  MvCsvTarget,
+  MvCsvLeftOut,
+  MvCsvPreview,
+  MvCsvFiles,
+  MvCsvImported,
+  MvCsvExported,
   Count
 };
 

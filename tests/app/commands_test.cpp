@@ -4,6 +4,7 @@
 // dialog and the data and filter panel.
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QPainter>
@@ -236,10 +237,7 @@ TEST_F(CommandsTest, TheFilterPanelOpensTheChooserOnlyWithAMasterDataSet) {
       BuildSampleDatabase(QStringLiteral(MARVIK_SOURCE_DIR "/examples/database/products.sql"), database).isEmpty());
   Restart(QString());
   int chooser = 0;
-  // The filter chooser's command, as the data dialogs provide it.
-  auto* selFiltro = new QAction(Window.get());
-  selFiltro->setObjectName(QStringLiteral("SelFiltro"));
-  QObject::connect(selFiltro, &QAction::triggered, [&] { ++chooser; });
+  QObject::connect(Command("SelFiltro"), &QAction::triggered, [&] { ++chooser; });
   Window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
   QStatusBar* bar = Window->statusBar();
@@ -257,6 +255,7 @@ TEST_F(CommandsTest, TheFilterPanelOpensTheChooserOnlyWithAMasterDataSet) {
   EXPECT_TRUE(Window->Status().TakesData());
   QTest::mouseClick(bar, Qt::LeftButton, {}, onPanel4);
   EXPECT_EQ(chooser, 0);
+  WhenModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
   QTest::mouseClick(bar, Qt::LeftButton, {}, beyond);
   EXPECT_EQ(chooser, 1);
   Window->SetFilter(4, QStringLiteral("CHEAP"));

@@ -9,6 +9,8 @@ TSampleData::TSampleData() : FDir(FTemp.path()) {
   EXPECT_TRUE(error.isEmpty()) << error.toStdString();
 }
 
+TFreshData::TFreshData() { EXPECT_TRUE(FDm.ConectaDatosSqlite()); }
+
 void MakeNumberedTable(TMVSqliteDatabase& db, const QString& table, int rows, int groups) {
   db.Exec(QStringLiteral("CREATE TABLE %1 (ID_TABLE INTEGER PRIMARY KEY AUTOINCREMENT, NAME VARCHAR(20), "
                          "NUM INTEGER, GROUPNO INTEGER)")

@@ -25,6 +25,18 @@ class TSampleData {
   QString FDir;
 };
 
+// A data folder with a fresh, empty catalogue database.
+class TFreshData {
+ public:
+  TFreshData();
+  TMVSqliteDatabase& Db() { return FDm.ZConnect(); }
+  QString Path(const QString& name) const { return FTemp.filePath(name); }
+
+ private:
+  QTemporaryDir FTemp;
+  TDM FDm{FTemp.path()};
+};
+
 // A fresh in-memory style database file with one table T(ID_TABLE, ...)
 // holding n rows: NAME 'row<i>', NUM = i, GROUPNO = i % groups (NULL for
 // every seventh row).

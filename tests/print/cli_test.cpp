@@ -443,3 +443,35 @@ TEST_F(Cli, APageTooLargeToHoldFailsNamingItsSize) {
     EXPECT_FALSE(QFile::exists(Path("pages")) || QFile::exists(Path("out.png")));
   }
 }
+
+TEST_F(Cli, SpreadsheetFilesGoIntoTablesAndComeOutFiltered) {
+  const QString root = SampleRoot(QStringLiteral("csv"));
+  const QStringList data{"--data-root", root};
+  WriteFileBytes(Path("new.csv"),
+                 "\xEF\xBB\xBF"
+                 "Code;Name;Price\r\n7;\"Pan; white\";1,5\r\n8;Milk;0,9\r\n");
+  const TCliResult imported = Run(QStringList{"import-csv", Path("new.csv"), "--table", "Bakery"} + data);
+  EXPECT_EQ(imported.Exit, 0) << imported.Err.toStdString();
+  EXPECT_EQ(imported.Out, "2 rows imported into BAKERY\n");
+  const TCliResult out = Run(QStringList{"export-csv", "--table", "bakery", "-o", "-"} + data);
+  EXPECT_EQ(out.Out, "CODE,NAME,PRICE\n7,Pan; white,1.5\n8,Milk,0.9\n");
+
+  // A broken row fails the whole file: the table keeps its two rows.
+  WriteFileBytes(Path("more.csv"), "name,code\nRye,9\nSpelt,ten\n");
+  const TCliResult broken = Run(QStringList{"import-csv", Path("more.csv"), "--table", "BAKERY", "--append"} + data);
+  EXPECT_EQ(broken.Exit, 1);
+  EXPECT_EQ(broken.Err, "Line 3, column 2: \"ten\" is no value for the field CODE\n");
+  EXPECT_EQ(Run(QStringList{"export-csv", "--table", "bakery", "-o", "-"} + data).Out.count('\n'), 3);
+
+  // The sample's saved filter picks its records.
+  EXPECT_EQ(
+      Run(QStringList{"export-csv", "--table", "PRODUCTS", "--filter", "ORGANIC UNDER 5", "-o", Path("o.csv")} + data)
+          .Exit,
+      0);
+  EXPECT_EQ(ReadFileBytes(Path("o.csv")).count('\n'), 5);
+  EXPECT_EQ(Run(QStringList{"export-csv", "--table", "PRODUCTS", "--filter", "NONE", "-o", Path("n.csv")} + data).Err,
+            "No filter NONE for table PRODUCTS\n");
+  EXPECT_FALSE(QFile::exists(Path("n.csv")));
+  EXPECT_EQ(Run({"import-csv", Path("new.csv")}).Err.left(40), "marvik-cli: import-csv needs --table\nusa");
+  EXPECT_EQ(Run({"export-csv", "--table", "T"}).Exit, 2);
+}
