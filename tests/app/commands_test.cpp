@@ -71,8 +71,8 @@ TEST_F(CommandsTest, EveryCommandSitsOnTheBarOrInTheApplicationMenu) {
   Restart(QStringLiteral(MARVIK_SOURCE_DIR));
   const auto* settings = Window->Bar().Group(TBar::Label, TBar::Settings)->findChild<QLabel*>();
   EXPECT_EQ(settings->text(), QStringLiteral("Label settings"));
-  // A tab with no commands yet stays out of sight.
-  EXPECT_FALSE(Window->Bar().isTabVisible(Window->Bar().indexOf(Window->Bar().findChild<QWidget*>(TBar::Data))));
+  // The data tab shows once its commands are there.
+  EXPECT_TRUE(Window->Bar().isTabVisible(Window->Bar().indexOf(Window->Bar().findChild<QWidget*>(TBar::Data))));
 }
 
 TEST_F(CommandsTest, EveryCommandHasACaptionInBothShippedLanguages) {
