@@ -57,13 +57,13 @@ TEST(DataCommands, TheChosenFilterShowsInTheStatusBarAndNarrowsTheExport) {
   window.MVLab().ExtractData = true;
   TStatusPanels& status = window.Status();
   EXPECT_EQ(status.FilterName(), QStringLiteral("Not filtered"));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   WhenShown<TFSelFiltro>([](TFSelFiltro& chooser) {
     chooser.List()->setCurrentRow(1);
     chooser.accept();
   });
   // A click on the filter panel, right of the pointer's.
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QStatusBar* bar = window.statusBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 20, bar->height() / 2));
   EXPECT_EQ(status.FilterName(), QStringLiteral("Big"));
