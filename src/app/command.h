@@ -1,13 +1,15 @@
 #pragma once
 
-// A named command of the main window: menus, tool bars and popups all
-// trigger the same action, found again by its name.
+// A named command of the main window: the command bar, popups and keys all
+// trigger the same action, found again by its name. The action remembers
+// its language text so that a change of language can caption it again.
 
 #include <QAction>
 #include <QKeySequence>
 
 #include "platform/language_texts.h"
 
+class QWidget;
 class TMVLanguages;
 
 struct TMVCommandInfo {
@@ -19,3 +21,15 @@ struct TMVCommandInfo {
 };
 
 QAction* MakeCommand(const TMVCommandInfo& info, const TMVLanguages& language, QObject* parent);
+// The same for a checkable command, optionally one of an exclusive group.
+QAction* MakeToggle(const TMVCommandInfo& info, const TMVLanguages& language, QObject* parent);
+
+// Lets a menu's own action (a submenu's title) follow the language too.
+void KeepTranslated(QAction* action, TMVLangText caption);
+
+// Lets a control's tip follow the language.
+void KeepTranslatedTip(QWidget* control, TMVLangText tip);
+
+// Gives every command and every control with a kept tip below root that carries a language text its caption
+// in the current language.
+void TranslateCommands(const QObject& root, const TMVLanguages& language);

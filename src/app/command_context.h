@@ -10,6 +10,7 @@
 #include "session/session.h"
 
 class QWidget;
+class TCommandBar;
 class TMVCustomEditor;
 class TMVCustomLab;
 class TMVFrontEnd;
@@ -20,7 +21,9 @@ struct TMVCommandContext {
   TMVSession& Session;
   TMVFrontEnd& FrontEnd;
   QWidget* Window;  // parent of the commands' actions and dialogs
-  // The current label file, or the untitled name for a label never saved.
+  // Where the handlers place their commands.
+  TCommandBar& Bar;
+  // The current label file; empty for a label never saved.
   std::function<QString()> FileName;
   std::function<void(const QString&)> SetFileName;
   // The label's name, size or unit changed: the window shows them again.
@@ -28,4 +31,9 @@ struct TMVCommandContext {
 
   const TMVLanguages& Languages() const { return Session.Languages(); }
   QString UntitledName() const { return Languages().Text(TMVLangText::MVTfountitled); }
+  // The file name the user sees: the untitled name for a label never saved.
+  QString ShownFileName() const {
+    const QString name = FileName();
+    return name.isEmpty() ? UntitledName() : name;
+  }
 };

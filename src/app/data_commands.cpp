@@ -1,10 +1,9 @@
 #include "app/data_commands.h"
 
-#include <QEvent>
 #include <QInputDialog>
-#include <QMenu>
 
 #include "app/command.h"
+#include "app/command_bar.h"
 #include "data/csv_export.h"
 #include "data/data_definition.h"
 #include "data/dm.h"
@@ -26,28 +25,26 @@ constexpr TMVCommandInfo kImportCsv{"ImportCsv", TMVLangText::MvCsvImport};
 constexpr TMVCommandInfo kExportCsv{"ExportCsv", TMVLangText::MvCsvExport};
 }  // namespace
 
-TDataCommands::TDataCommands(const TMVCommandContext& context, QMenu* menu,
-                             std::function<void(const QString&)> showFilter, QWidget* filterPanel)
+TDataCommands::TDataCommands(const TMVCommandContext& context, std::function<void(const QString&)> showFilter)
     : QObject(context.Window), FContext(context), FShowFilter(std::move(showFilter)) {
-  if (filterPanel) filterPanel->installEventFilter(this);
-  const std::array<std::pair<const TMVCommandInfo*, void (TDataCommands::*)()>, 5> commands{{
-      {&kDataDef, &TDataCommands::DefineData},
-      {&kDataFill, &TDataCommands::FillData},
-      {&kSelFiltro, &TDataCommands::SelectFilter},
-      {&kImportCsv, &TDataCommands::ImportCsv},
-      {&kExportCsv, &TDataCommands::ExportCsv},
+  struct TPlaced {
+    const TMVCommandInfo* Info;
+    void (TDataCommands::*Run)();
+    const char* Group;
+  };
+  const std::array<TPlaced, 5> commands{{
+      {&kSelFiltro, &TDataCommands::SelectFilter, TBar::EditData},
+      {&kDataDef, &TDataCommands::DefineData, TBar::Database},
+      {&kDataFill, &TDataCommands::FillData, TBar::Database},
+      {&kImportCsv, &TDataCommands::ImportCsv, TBar::Database},
+      {&kExportCsv, &TDataCommands::ExportCsv, TBar::Database},
   }};
-  for (const auto& [info, run] : commands) {
-    QAction* action = MakeCommand(*info, context.Languages(), context.Window);
-    connect(action, &QAction::triggered, this, run);
-    menu->addAction(action);
+  for (const TPlaced& c : commands) {
+    QAction* action = MakeCommand(*c.Info, context.Languages(), context.Window);
+    connect(action, &QAction::triggered, this, c.Run);
+    context.Bar.Add(TBar::Data, c.Group, action);
   }
   SetFilter(0, context.Languages().Text(TMVLangText::MVTNoFilter));
-}
-
-bool TDataCommands::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick) SelectFilter();
-  return QObject::eventFilter(watched, event);
 }
 
 TDM* TDataCommands::Data() {

@@ -9,17 +9,15 @@
 
 #include "app/command_context.h"
 
-class QMenu;
 class TDM;
 
 class TDataCommands : public QObject {
   Q_OBJECT
 
  public:
-  // showFilter shows the active filter's name in filterPanel (the status
-  // bar's panel), where a double click chooses another.
-  TDataCommands(const TMVCommandContext& context, QMenu* menu, std::function<void(const QString&)> showFilter,
-                QWidget* filterPanel = nullptr);
+  // showFilter shows the active filter's name (in the status bar, whose
+  // filter panel runs SelFiltro).
+  TDataCommands(const TMVCommandContext& context, std::function<void(const QString&)> showFilter);
 
   // The filter printing and preview apply: key 0 for none.
   int ActiveFilter() const { return FFilterId; }
@@ -30,9 +28,6 @@ class TDataCommands : public QObject {
   void SelectFilter();
   void ImportCsv();
   void ExportCsv();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The catalogue, or nullptr (the reason shown) without a database.

@@ -1,26 +1,34 @@
 #pragma once
 
-// Commands of the design tab's editor group: the three units and the
-// editor properties dialog.
+// Commands of the label tab that change the label or the editor's view:
+// the three units and the unit dialog, rotating the label, the editor
+// properties dialog and the editor's four toggles.
 
 #include <QObject>
 #include <array>
 
 #include "app/command_context.h"
+#include "model/units.h"
 
 class QAction;
-class QMenu;
 
 class TDesignCommands : public QObject {
   Q_OBJECT
 
  public:
-  TDesignCommands(const TMVCommandContext& context, QMenu* menu);
+  explicit TDesignCommands(const TMVCommandContext& context);
 
   // Checks the command of the document's unit.
   void ShowUnits();
+  // Checks the toggles as the editor is set.
+  void ShowEditor();
+  void SelectUnits();
 
  private:
+  void SetUnits(TMVUnits units);
+  void Rotate(bool left);
+
   const TMVCommandContext FContext;
   std::array<QAction*, 3> FUnits{};
+  std::array<QAction*, 4> FToggles{};
 };

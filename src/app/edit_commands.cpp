@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "app/command.h"
+#include "app/command_bar.h"
 #include "editor/back_lab.h"
 #include "editor/custom_editor.h"
 #include "model/custom_lab.h"
@@ -31,7 +32,7 @@ const TEditCommand kCopy{{"EditCopy", T::MVTedcopy, nullptr, K::Copy}, TNeeds::O
 const TEditCommand kPaste{{"EditPaste", T::MVTedpaste, nullptr, K::Paste}, TNeeds::Copied, true};
 const TEditCommand kEmptyCopy{{"EditEmptyCopy", T::MVTedemptyc}, TNeeds::Copied};
 const TEditCommand kDelete{{"EditDelete", T::MVTeddelete, nullptr, K::Delete}, TNeeds::One, true};
-const TEditCommand kSelectAll{{"EditSelectAll", T::Count, "Select All", K::SelectAll}, TNeeds::Nothing, true};
+const TEditCommand kSelectAll{{"EditSelectAll", T::MVTedselectall, nullptr, K::SelectAll}, TNeeds::Nothing, true};
 const TEditCommand kFront{{"EditBringToFront", T::MVTedbtf}, TNeeds::One};
 const TEditCommand kBack{{"EditSendToBack", T::MVTedstb}, TNeeds::One};
 // Alignment to the guides, then to the first selected element, in the order
@@ -41,10 +42,10 @@ const std::array<TEditCommand, 8> kAlign{{
     {{"EditAlignTop", T::MVTedat}, TNeeds::One},
     {{"EditAlignRight", T::MVTedar}, TNeeds::One},
     {{"EditAlignBottom", T::MVTedab}, TNeeds::One},
-    {{"EditAlignFirstLeft", T::Count, "Align Left to First"}, TNeeds::Two},
-    {{"EditAlignFirstTop", T::Count, "Align Top to First"}, TNeeds::Two},
-    {{"EditAlignFirstRight", T::Count, "Align Right to First"}, TNeeds::Two},
-    {{"EditAlignFirstBottom", T::Count, "Align Bottom to First"}, TNeeds::Two},
+    {{"EditAlignFirstLeft", T::MVTedalfirstleft}, TNeeds::Two},
+    {{"EditAlignFirstTop", T::MVTedalfirsttop}, TNeeds::Two},
+    {{"EditAlignFirstRight", T::MVTedalfirstright}, TNeeds::Two},
+    {{"EditAlignFirstBottom", T::MVTedalfirstbottom}, TNeeds::Two},
 }};
 const std::array<TEditCommand, 4> kSize{{
     {{"SizeSameWidth", T::MVTszsamewidth}, TNeeds::Two},
@@ -54,41 +55,39 @@ const std::array<TEditCommand, 4> kSize{{
 }};
 }  // namespace
 
-TEditCommands::TEditCommands(const TMVCommandContext& context, QMenu* editMenu, QMenu* alignMenu, QMenu* sizeMenu)
-    : QObject(context.Window), FContext(context) {
+TEditCommands::TEditCommands(const TMVCommandContext& context) : QObject(context.Window), FContext(context) {
   TMVCustomEditor& editor = context.Editor;
-  auto add = [&](QMenu* menu, const TEditCommand& c, auto handler) {
+  auto add = [&](const char* tab, const char* group, const TEditCommand& c, auto handler) {
     QAction* action = MakeCommand(c.Info, context.Languages(), context.Window);
     action->setProperty("needs", static_cast<int>(c.Needs));
     if (c.CanvasKey) {
       action->setShortcutContext(Qt::WidgetShortcut);
       editor.BackLab()->addAction(action);
     }
-    menu->addAction(action);
+    context.Bar.Add(tab, group, action);
     connect(action, &QAction::triggered, this, handler);
     // Copying changes no selection, yet enables pasting.
     connect(action, &QAction::triggered, this, &TEditCommands::UpdateEnabled);
     FCommands[c.Info.Name] = action;
     return action;
   };
-  add(editMenu, kUndo, [this] { Undo(); });
-  add(editMenu, kRedo, [this] { Redo(); });
-  editMenu->addSeparator();
-  add(editMenu, kCut, [this] { FContext.Editor.CutSelection(); });
-  add(editMenu, kCopy, [this] { FContext.Editor.CopySelection(); });
-  add(editMenu, kPaste, [this] { Paste(); });
-  add(editMenu, kEmptyCopy, [this] { FContext.Editor.EmptyCopied(); });
-  add(editMenu, kDelete, [this] { Delete(); });
-  add(editMenu, kSelectAll, [this] { FContext.Editor.SelectAll(); });
-  editMenu->addSeparator();
-  add(editMenu, kFront, [this] { FContext.Editor.SelecBringToFront(); });
-  add(editMenu, kBack, [this] { FContext.Editor.SelecSendToBack(); });
+  using namespace TBar;
+  add(Home, Clipboard, kUndo, [this] { Undo(); });
+  add(Home, Clipboard, kRedo, [this] { Redo(); });
+  add(Home, Clipboard, kDelete, [this] { Delete(); });
+  add(Home, Clipboard, kCut, [this] { FContext.Editor.CutSelection(); });
+  add(Home, Clipboard, kCopy, [this] { FContext.Editor.CopySelection(); });
+  add(Home, Clipboard, kPaste, [this] { Paste(); });
+  add(Home, Clipboard, kEmptyCopy, [this] { FContext.Editor.EmptyCopied(); });
+  add(Home, Clipboard, kSelectAll, [this] { FContext.Editor.SelectAll(); });
+  add(Home, Arrange, kFront, [this] { FContext.Editor.SelecBringToFront(); });
+  add(Home, Arrange, kBack, [this] { FContext.Editor.SelecSendToBack(); });
   for (size_t i = 0; i < kAlign.size(); ++i)
-    add(alignMenu, kAlign[i], [this, i] { FContext.Editor.AlignPos(static_cast<TMVAlignPos>(i)); });
-  add(sizeMenu, kSize[0], [this] { FContext.Editor.SameWidth(); });
-  add(sizeMenu, kSize[1], [this] { FContext.Editor.SameHeight(); });
-  add(sizeMenu, kSize[2], [this] { FContext.Editor.SpaceHorizontal(); });
-  add(sizeMenu, kSize[3], [this] { FContext.Editor.SpaceVertical(); });
+    add(Home, Align, kAlign[i], [this, i] { FContext.Editor.AlignPos(static_cast<TMVAlignPos>(i)); });
+  add(Home, Size, kSize[0], [this] { FContext.Editor.SameWidth(); });
+  add(Home, Size, kSize[1], [this] { FContext.Editor.SameHeight(); });
+  add(Home, Size, kSize[2], [this] { FContext.Editor.SpaceHorizontal(); });
+  add(Home, Size, kSize[3], [this] { FContext.Editor.SpaceVertical(); });
 
   FSelectionMenu = new QMenu(context.Window);
   FSelectionMenu->addActions({Command("EditDelete")});
@@ -98,6 +97,7 @@ TEditCommands::TEditCommands(const TMVCommandContext& context, QMenu* editMenu, 
   FSelectionMenu->addActions({Command("EditCut"), Command("EditCopy"), Command("EditEmptyCopy")});
   FSelectionMenu->addSeparator();
   QMenu* align = FSelectionMenu->addMenu(context.Languages().Text(T::MVTmnalignse));
+  KeepTranslated(align->menuAction(), T::MVTmnalignse);
   align->addActions(
       {Command("EditAlignTop"), Command("EditAlignLeft"), Command("EditAlignRight"), Command("EditAlignBottom")});
   FPasteMenu = new QMenu(context.Window);

@@ -18,7 +18,7 @@ class TEditCommands : public QObject {
   Q_OBJECT
 
  public:
-  TEditCommands(const TMVCommandContext& context, QMenu* editMenu, QMenu* alignMenu, QMenu* sizeMenu);
+  explicit TEditCommands(const TMVCommandContext& context);
 
   // The command of that name, or nullptr.
   QAction* Command(const char* name) const;

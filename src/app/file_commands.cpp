@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "app/command_bar.h"
 #include "app/recent_list.h"
 #include "model/custom_lab.h"
 #include "model/front_end.h"
@@ -24,19 +25,19 @@ constexpr std::array kFileCommands{
 const QString kLabelFilter = QStringLiteral("Label file (*.eti)");
 }  // namespace
 
-TFileCommands::TFileCommands(const TMVCommandContext& context, QMenu* menu)
-    : QObject(context.Window), FContext(context) {
+TFileCommands::TFileCommands(const TMVCommandContext& context) : QObject(context.Window), FContext(context) {
   std::array<QAction**, kFileCommands.size()> targets{&FileNew, &FileOpen, &FileSave, &FileSaveAs, &ProgramSalir};
   for (size_t i = 0; i < targets.size(); ++i) {
     *targets[i] = MakeCommand(kFileCommands[i], context.Languages(), context.Window);
-    if (i == targets.size() - 1) menu->addSeparator();
-    menu->addAction(*targets[i]);
+    context.Bar.AddToAppMenu(i == targets.size() - 1 ? TAppMenuSection::Exit : TAppMenuSection::File, *targets[i]);
   }
+  for (QAction* quick : {FileNew, FileOpen, FileSave}) context.Bar.Add(TBar::Home, TBar::File, quick);
   connect(FileNew, &QAction::triggered, this, &TFileCommands::New);
   connect(FileOpen, &QAction::triggered, this, &TFileCommands::Open);
   connect(FileSave, &QAction::triggered, this, &TFileCommands::Save);
   connect(FileSaveAs, &QAction::triggered, this, &TFileCommands::SaveAs);
   connect(ProgramSalir, &QAction::triggered, context.Window, &QWidget::close);
+  ShowRecent();
 }
 
 QString TFileCommands::WithFile(TMVLangText message, const QString& fileName) const {
@@ -45,8 +46,8 @@ QString TFileCommands::WithFile(TMVLangText message, const QString& fileName) co
 
 bool TFileCommands::SaveChangesCheck() {
   if (!FContext.Lab.Modified()) return true;
-  switch (
-      FContext.FrontEnd.Ask(WithFile(TMVLangText::MVMsavechange, FContext.FileName()), TMVQuestion::qsYesNoCancel)) {
+  switch (FContext.FrontEnd.Ask(WithFile(TMVLangText::MVMsavechange, FContext.ShownFileName()),
+                                TMVQuestion::qsYesNoCancel)) {
     case TMVAnswer::anYes:
       return Save();
     case TMVAnswer::anNo:
@@ -60,7 +61,7 @@ bool TFileCommands::SaveChangesCheck() {
 void TFileCommands::New() {
   if (!SaveChangesCheck()) return;
   FContext.Lab.Reset();
-  FContext.SetFileName(FContext.UntitledName());
+  FContext.SetFileName(QString());
 }
 
 void TFileCommands::Open() {
@@ -70,21 +71,38 @@ void TFileCommands::Open() {
   if (!fileName.isEmpty()) OpenFile(fileName);
 }
 
-bool TFileCommands::OpenFile(const QString& fileName) {
+bool TFileCommands::Load(const QString& fileName) {
   try {
     FContext.Lab.LoadLabel(fileName, false);
   } catch (const EMvException& e) {
-    // The label being edited is kept.
+    // The label being edited is kept, and so is its file name: a later Save
+    // must not write it over the file that failed.
     FContext.FrontEnd.ShowError(e.Message());
     return false;
   }
   FContext.SetFileName(fileName);
-  PutFirstInRecentList(FContext.Session.Environment().Options().Mru, fileName);
   return true;
 }
 
+bool TFileCommands::OpenFile(const QString& fileName) {
+  if (!Load(fileName)) return false;
+  PutFirst(fileName);
+  return true;
+}
+
+bool TFileCommands::OpenRecent(const QString& fileName) {
+  if (!SaveChangesCheck()) return false;
+  if (!QFileInfo::exists(fileName)) {
+    FContext.FrontEnd.ShowError(FContext.Languages().Text(TMVLangText::MVEfiledontexists));
+    return false;
+  }
+  return Load(fileName);
+}
+
+bool TFileCommands::OpenDropped(const QString& fileName) { return SaveChangesCheck() && OpenFile(fileName); }
+
 bool TFileCommands::Save() {
-  if (FContext.FileName() == FContext.UntitledName()) return SaveAs();
+  if (FContext.FileName().isEmpty()) return SaveAs();
   return SaveTo(FContext.FileName());
 }
 
@@ -98,7 +116,7 @@ bool TFileCommands::SaveAs() {
     return false;
   if (!SaveTo(fileName)) return false;
   FContext.SetFileName(fileName);
-  PutFirstInRecentList(FContext.Session.Environment().Options().Mru, fileName);
+  PutFirst(fileName);
   return true;
 }
 
@@ -109,5 +127,25 @@ bool TFileCommands::SaveTo(const QString& fileName) {
     FContext.FrontEnd.ShowError(e.Message());
     return false;
   }
+  // The window's modified mark follows the document.
+  FContext.SetFileName(FContext.FileName());
   return true;
+}
+
+void TFileCommands::PutFirst(const QString& fileName) {
+  PutFirstInRecentList(FContext.Session.Environment().Options().Mru, fileName);
+  ShowRecent();
+}
+
+void TFileCommands::ShowRecent() {
+  QMenu* menu = FContext.Bar.RecentMenu();
+  menu->clear();
+  for (const QString& path : FContext.Session.Environment().Options().Mru) {
+    if (path.isEmpty()) continue;
+    QAction* item = menu->addAction(QFileInfo(path).fileName());
+    item->setToolTip(path);
+    item->setData(path);
+    connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+  }
+  menu->setEnabled(!menu->isEmpty());
 }

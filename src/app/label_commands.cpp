@@ -1,8 +1,7 @@
 #include "app/label_commands.h"
 
-#include <QMenu>
-
 #include "app/command.h"
+#include "app/command_bar.h"
 #include "editor/custom_editor.h"
 #include "model/custom_lab.h"
 #include "model/ui/label_defs.h"
@@ -24,11 +23,10 @@ constexpr std::array<TLabelCommand, 5> kLabelCommands{{
 }};
 }  // namespace
 
-TLabelCommands::TLabelCommands(const TMVCommandContext& context, QMenu* menu)
-    : QObject(context.Window), FContext(context) {
+TLabelCommands::TLabelCommands(const TMVCommandContext& context) : QObject(context.Window), FContext(context) {
   for (const TLabelCommand& command : kLabelCommands) {
     QAction* action = MakeCommand(command.Info, context.Languages(), context.Window);
-    menu->addAction(action);
+    context.Bar.Add(TBar::Label, TBar::Settings, action);
     const int page = command.Page;
     connect(action, &QAction::triggered, this, [this, page] { page < 0 ? ShowLabelsList() : ShowProp(page); });
   }

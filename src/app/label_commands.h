@@ -8,14 +8,13 @@
 
 #include "app/command_context.h"
 
-class QMenu;
 class TMVPrinter;
 
 class TLabelCommands : public QObject {
   Q_OBJECT
 
  public:
-  TLabelCommands(const TMVCommandContext& context, QMenu* menu);
+  explicit TLabelCommands(const TMVCommandContext& context);
   ~TLabelCommands() override;
 
   void ShowProp(int page);

@@ -4,10 +4,10 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QSpinBox>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "app/command.h"
+#include "app/command_bar.h"
 #include "model/custom_lab.h"
 #include "model/front_end.h"
 #include "print/preview_pages.h"
@@ -22,13 +22,12 @@ constexpr TMVCommandInfo kPreview{"Preview", TMVLangText::MVTprpreview};
 constexpr TMVCommandInfo kSelPrinter{"SelPrinter", TMVLangText::MVTprselprint};
 }  // namespace
 
-TPrintCommands::TPrintCommands(const TMVCommandContext& context, QMenu* menu)
+TPrintCommands::TPrintCommands(const TMVCommandContext& context)
     : QObject(context.Window), MakePrinter([] { return std::make_unique<TMVCupsPrinter>(); }), FContext(context) {
   const TMVLanguages& languages = context.Languages();
   Print = MakeCommand(kPrint, languages, context.Window);
   Preview = MakeCommand(kPreview, languages, context.Window);
   SelPrinter = MakeCommand(kSelPrinter, languages, context.Window);
-  menu->addActions({Print, Preview, SelPrinter});
   connect(Print, &QAction::triggered, this, &TPrintCommands::RunPrint);
   connect(Preview, &QAction::triggered, this, &TPrintCommands::RunPreview);
   connect(SelPrinter, &QAction::triggered, this, &TPrintCommands::RunSelPrinter);
@@ -45,14 +44,18 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context, QMenu* menu)
   FCopiesBox->setValue(1);
   FCopiesBox->setPrefix(languages.Text(TMVLangText::MVTprcopies) + QStringLiteral(": "));
   FCopiesBox->setToolTip(languages.Text(TMVLangText::MVTprhintcopies));
+  KeepTranslatedTip(FCopiesBox, TMVLangText::MVTprhintcopies);
+  FPrinterList->setToolTip(languages.Text(TMVLangText::MVTprprinterList));
+  KeepTranslatedTip(FPrinterList, TMVLangText::MVTprprinterList);
   FillPrinterList(MakePrinter()->Printers());
-}
-
-void TPrintCommands::AddTo(QToolBar* bar) {
-  bar->addSeparator();
-  bar->addActions({Print, Preview, SelPrinter});
-  bar->addWidget(FPrinterList);
-  bar->addWidget(FCopiesBox);
+  TCommandBar& bar = context.Bar;
+  bar.Add(TBar::Label, TBar::Printing, Print, TCommandBar::TButton::Large);
+  bar.Add(TBar::Label, TBar::Printing, Preview, TCommandBar::TButton::Large);
+  bar.Add(TBar::Label, TBar::Printing, SelPrinter);
+  bar.AddWidget(TBar::Label, TBar::Printing, FPrinterList);
+  bar.AddWidget(TBar::Label, TBar::Printing, FCopiesBox);
+  bar.AddToAppMenu(TAppMenuSection::Print, Print);
+  bar.AddToAppMenu(TAppMenuSection::Print, Preview);
 }
 
 int TPrintCommands::PrinterIndex() const { return FContext.Session.Environment().Options().PrintIndex; }

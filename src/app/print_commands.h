@@ -17,7 +17,6 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QSpinBox;
-class QToolBar;
 class QToolButton;
 class TMVPrinter;
 class TMVPrintJob;
@@ -26,7 +25,7 @@ class TPrintCommands : public QObject {
   Q_OBJECT
 
  public:
-  TPrintCommands(const TMVCommandContext& context, QMenu* menu);
+  explicit TPrintCommands(const TMVCommandContext& context);
 
   QAction* Print = nullptr;
   QAction* Preview = nullptr;
@@ -36,8 +35,6 @@ class TPrintCommands : public QObject {
   // How long a job runs before its progress dialog shows.
   int ProgressAfterMs = TFPrintProgress::kShowAfterMs;
 
-  // The commands, the printer list and the copies box on a tool bar.
-  void AddTo(QToolBar* bar);
   // The saved filter (none below 1) applied to the records while printing.
   void SetFilter(int filterId) { FFilterId = filterId; }
   int PrinterIndex() const;

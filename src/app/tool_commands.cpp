@@ -1,9 +1,9 @@
 #include "app/tool_commands.h"
 
 #include <QActionGroup>
-#include <QMenu>
 
 #include "app/command.h"
+#include "app/command_bar.h"
 #include "editor/custom_editor.h"
 
 namespace {
@@ -12,43 +12,40 @@ using T = TMVLangText;
 struct TToolCommand {
   TMVCommandInfo Info;
   TMVDrawTool Tool;
+  const char* Group;
 };
 
-// In the order of the menu.
+// In the order of the bar.
 constexpr std::array<TToolCommand, 19> kTools{{
-    {{"InsertSelection", T::MVTobselect}, TMVDrawTool::dwSelection},
-    {{"LinesExtend", T::MVTliextend}, TMVDrawTool::dwExtendLine},
-    {{"LinesTrim", T::MVTlitrim}, TMVDrawTool::dwTrimLine},
-    {{"LinesJoin", T::MVTlijoin}, TMVDrawTool::dwJoinLines},
-    {{"InsertText", T::MVTobtext}, TMVDrawTool::dwText},
-    {{"InsertCompoundText", T::MVTobcomtext}, TMVDrawTool::dwAddText},
-    {{"InsertAsk", T::MVTobask}, TMVDrawTool::dwAskText},
-    {{"InsertSymbol", T::MVTobsymbol}, TMVDrawTool::dwSymbol},
-    {{"InsertParagraph", T::MVTobpara}, TMVDrawTool::dwParagraph},
-    {{"InsertPolytext", T::MVTobpoli}, TMVDrawTool::dwPolyText},
-    {{"InsertTable", T::Count, "Table"}, TMVDrawTool::dwTable},
-    {{"InsertLine", T::MVTobline}, TMVDrawTool::dwLine},
-    {{"InsertRect", T::MVTobrect}, TMVDrawTool::dwRect},
-    {{"InsertImage", T::MVTobimage}, TMVDrawTool::dwImage},
-    {{"InsertLayout", T::MVToblayout}, TMVDrawTool::dwLayout},
-    {{"InsertBarcode", T::MVTobbarcode}, TMVDrawTool::dwBarCode},
-    {{"InsertPDF417", T::MVTobpdf417}, TMVDrawTool::dwPdf417},
-    {{"InsertDataMatrix", T::Count, "Data Matrix"}, TMVDrawTool::dwDataMatrix},
-    {{"InsertQRCode", T::MVTobqrcode}, TMVDrawTool::dwQRCode},
+    {{"InsertSelection", T::MVTobselect}, TMVDrawTool::dwSelection, TBar::Tools},
+    {{"LinesExtend", T::MVTliextend}, TMVDrawTool::dwExtendLine, TBar::Tools},
+    {{"LinesTrim", T::MVTlitrim}, TMVDrawTool::dwTrimLine, TBar::Tools},
+    {{"LinesJoin", T::MVTlijoin}, TMVDrawTool::dwJoinLines, TBar::Tools},
+    {{"InsertText", T::MVTobtext}, TMVDrawTool::dwText, TBar::Text},
+    {{"InsertCompoundText", T::MVTobcomtext}, TMVDrawTool::dwAddText, TBar::Text},
+    {{"InsertAsk", T::MVTobask}, TMVDrawTool::dwAskText, TBar::Text},
+    {{"InsertSymbol", T::MVTobsymbol}, TMVDrawTool::dwSymbol, TBar::Text},
+    {{"InsertParagraph", T::MVTobpara}, TMVDrawTool::dwParagraph, TBar::Text},
+    {{"InsertPolytext", T::MVTobpoli}, TMVDrawTool::dwPolyText, TBar::Text},
+    {{"InsertTable", T::MvTable}, TMVDrawTool::dwTable, TBar::Text},
+    {{"InsertLine", T::MVTobline}, TMVDrawTool::dwLine, TBar::Drawing},
+    {{"InsertRect", T::MVTobrect}, TMVDrawTool::dwRect, TBar::Drawing},
+    {{"InsertImage", T::MVTobimage}, TMVDrawTool::dwImage, TBar::Drawing},
+    {{"InsertLayout", T::MVToblayout}, TMVDrawTool::dwLayout, TBar::Drawing},
+    {{"InsertBarcode", T::MVTobbarcode}, TMVDrawTool::dwBarCode, TBar::Barcodes},
+    {{"InsertPDF417", T::MVTobpdf417}, TMVDrawTool::dwPdf417, TBar::Barcodes},
+    {{"InsertDataMatrix", T::MVTobdatamatrix}, TMVDrawTool::dwDataMatrix, TBar::Barcodes},
+    {{"InsertQRCode", T::MVTobqrcode}, TMVDrawTool::dwQRCode, TBar::Barcodes},
 }};
-// Where the menu's groups (tools, texts, drawing, barcodes) begin.
-constexpr std::array kGroupStarts{4, 11, 15};
 }  // namespace
 
-TToolCommands::TToolCommands(const TMVCommandContext& context, QMenu* menu)
-    : QObject(context.Window), FContext(context) {
+TToolCommands::TToolCommands(const TMVCommandContext& context) : QObject(context.Window), FContext(context) {
   auto* group = new QActionGroup(this);
   for (size_t i = 0; i < kTools.size(); ++i) {
-    if (std::ranges::find(kGroupStarts, static_cast<int>(i)) != kGroupStarts.end()) menu->addSeparator();
-    QAction* action = MakeCommand(kTools[i].Info, context.Languages(), context.Window);
-    action->setCheckable(true);
+    QAction* action = MakeToggle(kTools[i].Info, context.Languages(), context.Window);
     group->addAction(action);
-    menu->addAction(action);
+    context.Bar.Add(TBar::Insert, kTools[i].Group, action,
+                    i == 0 ? TCommandBar::TButton::Large : TCommandBar::TButton::Small);
     const TMVDrawTool tool = kTools[i].Tool;
     connect(action, &QAction::triggered, this, [this, tool] {
       FContext.Editor.SetDrawTool(tool);

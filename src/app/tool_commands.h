@@ -10,13 +10,12 @@
 #include "app/command_context.h"
 
 class QAction;
-class QMenu;
 
 class TToolCommands : public QObject {
   Q_OBJECT
 
  public:
-  TToolCommands(const TMVCommandContext& context, QMenu* menu);
+  explicit TToolCommands(const TMVCommandContext& context);
 
   // Checks the command of the editor's tool.
   void ShowTool();

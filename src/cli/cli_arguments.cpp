@@ -81,14 +81,10 @@ struct TCommandName {
   TCommand Bit;
   const char* Name;
 };
-constexpr std::array kCommands = {TCommandName{cmPrint, "print"},
-                                  TCommandName{cmRender, "render"},
-                                  TCommandName{cmBarcode, "barcode"},
-                                  TCommandName{cmInfo, "info"},
-                                  TCommandName{cmImportCsv, "import-csv"},
-                                  TCommandName{cmExportCsv, "export-csv"},
-                                  TCommandName{cmCheck, "check"},
-                                  TCommandName{cmCalibration, "calibration"}};
+constexpr std::array kCommands = {TCommandName{cmPrint, "print"},          TCommandName{cmRender, "render"},
+                                  TCommandName{cmBarcode, "barcode"},      TCommandName{cmInfo, "info"},
+                                  TCommandName{cmImportCsv, "import-csv"}, TCommandName{cmExportCsv, "export-csv"},
+                                  TCommandName{cmCheck, "check"},          TCommandName{cmCalibration, "calibration"}};
 
 unsigned CommandBit(const QString& command) {
   for (const TCommandName& c : kCommands)

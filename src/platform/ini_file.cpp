@@ -1,8 +1,10 @@
 #include "platform/ini_file.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include "platform/atomic_file.h"
+#include "platform/code_page.h"
 
 namespace {
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -15,7 +17,14 @@ bool TIniFile::Load(const QString& fileName) {
   FSections.clear();
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  Parse(QString::fromUtf8(file.readAll()));
+  const QByteArray bytes = file.readAll();
+  // Files of older versions were written in the single-byte code page;
+  // read as UTF-8 their accented letters and currency signs would turn into
+  // replacement characters and be written back so, lost for good.
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString text = utf8(bytes);
+  if (utf8.hasError()) text = FromCp1252(bytes);
+  Parse(text);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // INI files read and written by section and key (names compare without
-// case), in UTF-8. Lines it does not understand, unknown sections and keys
+// case), in UTF-8; a file that is not valid UTF-8 is read in the
+// single-byte code page older versions wrote. Lines it does not understand, unknown sections and keys
 // keep their text and their place, so a read-write cycle loses nothing.
 
 #include <QString>

@@ -1,10 +1,13 @@
 #include "platform/program_options.h"
 
+#include <algorithm>
+
 #include "platform/ini_file.h"
 
 namespace {
 const QString kOptions = QStringLiteral("options");
 const QString kMru = QStringLiteral("MRU");
+const QString kWindow = QStringLiteral("window");
 }  // namespace
 
 void TMVProgramOptions::Read(const TIniFile& ini, const QString& defaultBackup) {
@@ -21,8 +24,10 @@ void TMVProgramOptions::Read(const TIniFile& ini, const QString& defaultBackup) 
   FontColor =
       static_cast<TColor>(ini.ReadInteger(kOptions, QStringLiteral("fontcolor"), static_cast<int>(d.FontColor)));
   SimCurrency = ini.ReadString(kOptions, QStringLiteral("simcurrency"), d.SimCurrency);
-  DecimCurrency = ini.ReadInteger(kOptions, QStringLiteral("decimcurrency"), d.DecimCurrency);
-  DecimFloat = ini.ReadInteger(kOptions, QStringLiteral("decimfloat"), d.DecimFloat);
+  DecimCurrency =
+      std::clamp(ini.ReadInteger(kOptions, QStringLiteral("decimcurrency"), d.DecimCurrency), MinDecimals, MaxDecimals);
+  DecimFloat =
+      std::clamp(ini.ReadInteger(kOptions, QStringLiteral("decimfloat"), d.DecimFloat), MinDecimals, MaxDecimals);
   ShowObjectSize = ini.ReadBool(kOptions, QStringLiteral("showobjectsize"), d.ShowObjectSize);
   ShowObjectColor = static_cast<TColor>(
       ini.ReadInteger(kOptions, QStringLiteral("showobjectcolor"), static_cast<int>(d.ShowObjectColor)));
@@ -30,6 +35,7 @@ void TMVProgramOptions::Read(const TIniFile& ini, const QString& defaultBackup) 
   InspectSplit = ini.ReadInteger(kOptions, QStringLiteral("inspectsplit"), d.InspectSplit);
   for (int i = 0; i < MruCount; ++i) Mru[i] = ini.ReadString(kMru, QString::number(i), QString());
   Calibrations.Read(ini);
+  WindowGeometry = QByteArray::fromBase64(ini.ReadString(kWindow, QStringLiteral("geometry"), QString()).toLatin1());
 }
 
 void TMVProgramOptions::Write(TIniFile& ini) const {
@@ -51,4 +57,6 @@ void TMVProgramOptions::Write(TIniFile& ini) const {
   ini.WriteBool(kOptions, QStringLiteral("showobjectsize"), ShowObjectSize);
   ini.WriteInteger(kOptions, QStringLiteral("showobjectcolor"), static_cast<int>(ShowObjectColor));
   Calibrations.Write(ini);
+  if (!WindowGeometry.isEmpty())
+    ini.WriteString(kWindow, QStringLiteral("geometry"), QString::fromLatin1(WindowGeometry.toBase64()));
 }

@@ -10,10 +10,11 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QTreeWidget>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "app/main_window.h"
 #include "app/status_panels.h"
@@ -53,14 +54,19 @@ TEST(DataCommands, TheChosenFilterShowsInTheStatusBarAndNarrowsTheExport) {
   data.CargaDatos(window.MVLab().Datasets());
   ASSERT_TRUE(window.MVLab().FindDataset(QStringLiteral("ITEMS"), false, false));
 
-  QLabel* panel = window.Status().Panel(5);
-  EXPECT_EQ(panel->text(), QStringLiteral("Not filtered"));
+  window.MVLab().ExtractData = true;
+  TStatusPanels& status = window.Status();
+  EXPECT_EQ(status.FilterName(), QStringLiteral("Not filtered"));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   WhenShown<TFSelFiltro>([](TFSelFiltro& chooser) {
     chooser.List()->setCurrentRow(1);
     chooser.accept();
   });
-  QTest::mouseDClick(panel, Qt::LeftButton);
-  EXPECT_EQ(panel->text(), QStringLiteral("Big"));
+  // A click on the filter panel, right of the pointer's.
+  QStatusBar* bar = window.statusBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 20, bar->height() / 2));
+  EXPECT_EQ(status.FilterName(), QStringLiteral("Big"));
   auto* commands = window.findChild<TDataCommands*>();
   ASSERT_TRUE(commands);
   EXPECT_EQ(commands->ActiveFilter(), big);
@@ -80,7 +86,7 @@ TEST(DataCommands, TheChosenFilterShowsInTheStatusBarAndNarrowsTheExport) {
   });
   window.findChild<QAction*>(QStringLiteral("DataDef"))->trigger();
   EXPECT_EQ(commands->ActiveFilter(), 0);
-  EXPECT_EQ(panel->text(), QStringLiteral("Not filtered"));
+  EXPECT_EQ(status.FilterName(), QStringLiteral("Not filtered"));
   EXPECT_EQ(window.MVLab().DataSet()->Name(), QStringLiteral("ITEMS"));  // found again after the reload
 }
 }  // namespace

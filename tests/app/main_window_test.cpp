@@ -20,6 +20,7 @@
 #include "editor/custom_editor.h"
 #include "editor/inspector.h"
 #include "elements/element_kinds.h"
+#include "main_window_fixture.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
 #include "platform/environment.h"
@@ -28,70 +29,18 @@
 #include "support/test_support.h"
 
 namespace {
-class MainWindowTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { RegisterElementKinds(); }
-
-  MainWindowTest() {
-    auto prompts = std::make_unique<TScriptedFrontEnd>();
-    Prompts = prompts.get();
-    Window = std::make_unique<TFMain>(QString(), Dir.path(), std::move(prompts));
-  }
-  TMVProgramOptions& Options() { return Window->Environment().Options(); }
-
-  QAction* Command(const char* name) const {
-    auto* action = Window->findChild<QAction*>(QLatin1String(name));
-    EXPECT_NE(action, nullptr) << name;
-    return action;
-  }
-  QString Panel(int index) const { return Window->Status().Panel(index)->text(); }
-  QString LabelFile(const QString& name) const { return Dir.filePath(name); }
-  // An element of a kind with its published properties set by name.
-  static TMVElement* Add(TMVCustomLab& lab, TMVEle kind,
-                         std::initializer_list<std::pair<const char*, QVariant>> values) {
-    TMVElement* e = lab.CreateElement(kind);
-    for (const auto& [name, value] : values) EXPECT_TRUE(SetPropValue(*e, QLatin1String(name), value)) << name;
-    return e;
-  }
-  // A label with a few elements saved to a file.
-  QString SampleLabel(const QString& name) {
-    TMVCustomLab lab;
-    lab.Measure().SetLabelName(QStringLiteral("Sample"));
-    Add(lab, TMVEle::deRect,
-        {{"X1", 3}, {"Y1", 3}, {"X2", 25}, {"Y2", 18}, {"BackColor", 0x80FFFF}, {"Transparent", false}});
-    Add(lab, TMVEle::deRect, {{"X1", 40}, {"Y1", 20}, {"X2", 56}, {"Y2", 32}, {"Ellipse", true}, {"PenWidth", 0.5}});
-    Add(lab, TMVEle::deText, {{"Text", QStringLiteral("Label")}, {"X1", 30}, {"Y1", 5}, {"FontHeight", 6}});
-    Add(lab, TMVEle::deText,
-        {{"Text", QStringLiteral("Turned")}, {"X1", 8}, {"Y1", 33}, {"Angle", 90}, {"Data", true}});
-    Add(lab, TMVEle::deParagraph,
-        {{"X1", 30},
-         {"Y1", 12},
-         {"X2", 56},
-         {"Y2", 19},
-         {"Text", QStringLiteral("A paragraph that wraps over lines")}});
-    TMVElement* line = lab.CreateElement(TMVEle::deLine);
-    line->SetPoint1(300, 2200);
-    line->SetPoint2(3500, 2200);
-    lab.SaveLabel(LabelFile(name));
-    return LabelFile(name);
-  }
-
-  QTemporaryDir Dir;
-  TScriptedFrontEnd* Prompts = nullptr;
-  std::unique_ptr<TFMain> Window;
-};
-
 TEST_F(MainWindowTest, StartsUntitledWithItsStatusPanels) {
   Window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-  EXPECT_EQ(Window->windowTitle(), QStringLiteral("MARVIK 2.7 - Untitled.eti"));
+  EXPECT_EQ(Window->windowTitle(), QStringLiteral("Untitled.eti[*] \u2014 MARVIK"));
+  EXPECT_FALSE(Window->isWindowModified());
   const auto labels = Window->statusBar()->findChildren<QLabel*>();
   ASSERT_FALSE(labels.isEmpty());
   EXPECT_EQ(labels.front()->text(), QStringLiteral("MARVIK 2.7"));
   EXPECT_EQ(Panel(1), QStringLiteral("english"));
   EXPECT_EQ(Panel(2), QStringLiteral("My Label"));
   EXPECT_EQ(Panel(3), QStringLiteral("60.00 x 35.00 mm"));
-  EXPECT_EQ(Panel(5), QStringLiteral("Not filtered"));
+  EXPECT_EQ(Window->Status().FilterName(), QStringLiteral("Not filtered"));
   EXPECT_EQ(&Window->MVLab(), Window->MVEditor().Marvik());
   EXPECT_EQ(Window->MVEditor().Rulers().Size(), 22);
   EXPECT_EQ(Window->MVEditor().Grid().IncXRaw(), 1000);
@@ -138,7 +87,8 @@ TEST_F(MainWindowTest, SavingANewLabelAsksForAFileAndOpeningReadsItBack) {
   const QString saved = LabelFile(QStringLiteral("first.eti"));
   ASSERT_TRUE(QFile::exists(saved));
   EXPECT_EQ(Window->FileName(), saved);
-  EXPECT_EQ(Window->windowTitle(), QStringLiteral("MARVIK 2.7 - first.eti"));
+  EXPECT_EQ(Window->windowTitle(), QStringLiteral("first.eti[*] \u2014 MARVIK"));
+  EXPECT_FALSE(Window->isWindowModified());
   EXPECT_FALSE(Window->MVLab().Modified());
   EXPECT_EQ(Options().Mru[0], saved);
 

@@ -86,6 +86,28 @@ TEST(Environment, OptionsSurviveARoundTripWithUnknownAndBadKeys) {
   EXPECT_TRUE(written.contains(QStringLiteral("fontindex=0\n")));
 }
 
+TEST(Environment, DecimalCountsFromTheFileStayWithinZeroToTen) {
+  struct Case {
+    int line;
+    const char* text;
+    int currency;
+    int number;
+  };
+  const Case cases[] = {
+      {__LINE__, "decimcurrency=99999\ndecimfloat=-3\n", 10, 0},
+      {__LINE__, "decimcurrency=10\ndecimfloat=0\n", 10, 0},
+      {__LINE__, "decimcurrency=4\ndecimfloat=7\n", 4, 7},
+  };
+  for (const Case& c : cases) {
+    TIniFile ini;
+    ini.Parse(QStringLiteral("[options]\n") + QLatin1String(c.text));
+    TMVProgramOptions options;
+    options.Read(ini, QStringLiteral("/backup"));
+    EXPECT_EQ(options.DecimCurrency, c.currency) << "line " << c.line;
+    EXPECT_EQ(options.DecimFloat, c.number) << "line " << c.line;
+  }
+}
+
 TEST(Environment, AMissingNamedDataFolderOrAnUnwritableHomeIsReportedAndNothingIsCreated) {
   QTemporaryDir dir;
   const QString missing = dir.filePath(QStringLiteral("typo"));

@@ -78,3 +78,25 @@ TEST(IniFile, SaveLoadRoundTripAndMissingOrUnreadableFiles) {
   EXPECT_FALSE(unreadable.Load(dir.filePath(QStringLiteral("folder.ini"))));
   EXPECT_FALSE(ini.Save(dir.filePath(QStringLiteral("folder.ini"))).isEmpty());
 }
+
+TEST(IniFile, AFileInTheOldCodePageKeepsItsLettersAndIsWrittenBackInUtf8) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("program.ini"));
+  // Written by an older version: the euro sign is 0x80 and "ñ" 0xF1, which
+  // are not UTF-8.
+  WriteFileBytes(path,
+                 "[options]\r\nsimcurrency=\x80\r\n[MRU]\r\n0=/home/pe\xF1"
+                 "a/etiqueta.eti\r\n");
+  TIniFile ini(path);
+  EXPECT_EQ(ini.ReadString(QStringLiteral("options"), QStringLiteral("simcurrency"), QString()),
+            QStringLiteral("\u20AC"));
+  EXPECT_EQ(ini.ReadString(QStringLiteral("MRU"), QStringLiteral("0"), QString()),
+            QStringLiteral("/home/pe\u00F1a/etiqueta.eti"));
+  ASSERT_TRUE(ini.Save(path).isEmpty());
+  EXPECT_EQ(ReadFileBytes(path), QByteArray("[options]\nsimcurrency=\xE2\x82\xAC\n[MRU]\n0=/home/pe\xC3\xB1"
+                                            "a/etiqueta.eti\n"));
+  // Read again, the UTF-8 file is taken as it is.
+  TIniFile again(path);
+  EXPECT_EQ(again.ReadString(QStringLiteral("options"), QStringLiteral("simcurrency"), QString()),
+            QStringLiteral("\u20AC"));
+}

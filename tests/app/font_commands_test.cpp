@@ -1,0 +1,112 @@
+// The font controls: the catalogue's fonts, sizes per unit, the choice kept
+// for the next text when nothing is selected, and the selected texts
+// changed in one step.
+
+#include "app/font_commands.h"
+
+#include <QComboBox>
+
+#include "editor/custom_editor.h"
+#include "elements/data_text.h"
+#include "main_window_fixture.h"
+
+namespace {
+using FontCommandsTest = MainWindowTest;
+
+QStringList Items(const QComboBox& box) {
+  QStringList items;
+  for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
+  return items;
+}
+
+TEST_F(FontCommandsTest, TheListsOfferTheCataloguesFontsAndTheUnitsSizes) {
+  const QComboBox& fonts = *Window->FontCommands().FontList();
+  // The catalogue of a new data folder, by name; "Arial" and its kin are
+  // drawn with their metric twins, so they count as installed.
+  EXPECT_EQ(Items(fonts).mid(0, 3),
+            (QStringList{QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans")}));
+  EXPECT_EQ(fonts.currentText(), QStringLiteral("Arial"));
+  EXPECT_EQ(Options().FontIndex, fonts.currentData().toInt());
+  // The document asks for the same faces (for the inspector's font row).
+  QStringList asked;
+  Window->MVLab().OnGetFontListEvent(&Window->MVLab(), asked);
+  EXPECT_EQ(asked, Items(fonts));
+  const QComboBox& sizes = *Window->FontCommands().SizeList();
+  struct Case {
+    int line;
+    const char* command;
+    int count;
+    const char* first;
+    const char* last;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {__LINE__, "UnitsINCH", 21, "0.1", "4.1", "0.2"},
+      {__LINE__, "UnitsCM", 16, "0.25", "4", "0.5"},
+      {__LINE__, "UnitsMM", 31, "2", "17", "5"},
+  };
+  for (const Case& c : cases) {
+    Command(c.command)->trigger();
+    EXPECT_EQ(sizes.count(), c.count) << "line " << c.line;
+    EXPECT_EQ(sizes.itemText(0), QLatin1String(c.first)) << "line " << c.line;
+    EXPECT_EQ(sizes.itemText(sizes.count() - 1), QLatin1String(c.last)) << "line " << c.line;
+    EXPECT_EQ(sizes.currentText(), QLatin1String(c.shown)) << "line " << c.line;
+  }
+}
+
+TEST_F(FontCommandsTest, AChoiceWithoutSelectionChangesNothingButDressesTheNextText) {
+  TMVCustomLab& lab = Window->MVLab();
+  TFontCommands& font = Window->FontCommands();
+  font.FontList()->setCurrentText(QStringLiteral("Courier New"));
+  font.SizeList()->setCurrentText(QStringLiteral("7.5"));
+  Command("FontItalic")->trigger();  // on at first: off now
+  EXPECT_FALSE(lab.Modified());
+  EXPECT_EQ(lab.UndoCount(), 0);
+  EXPECT_FALSE(Options().FontItalic);
+  EXPECT_DOUBLE_EQ(Options().FontHeight, 7.5);
+
+  TMVEditor& editor = Window->MVEditor();
+  editor.resize(600, 400);
+  Command("InsertText")->trigger();
+  editor.LabelMouseDown(Qt::LeftButton, Qt::NoModifier, editor.LabelToPixelX(1000), editor.LabelToPixelY(1000));
+  editor.LabelMouseUp(Qt::LeftButton, editor.LabelToPixelX(1000), editor.LabelToPixelY(1000));
+  ASSERT_EQ(lab.ElementCount(), 1);
+  const auto* text = dynamic_cast<const TMVDataText*>(lab.ElementAt(0));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->FontName(), QStringLiteral("Courier New"));
+  EXPECT_FLOAT_EQ(text->FontHeight(), 7.5F);
+  EXPECT_TRUE(text->Bold());
+  EXPECT_FALSE(text->Italic());
+  EXPECT_TRUE(text->Underline());
+}
+
+TEST_F(FontCommandsTest, TheSelectedTextsChangeTogetherInOneStep) {
+  TMVCustomLab& lab = Window->MVLab();
+  lab.SetUnReState(1, 1);
+  TMVElement* first = Add(lab, TMVEle::deText, {{"X1", 5}, {"Y1", 5}, {"FontHeight", 4}});
+  TMVElement* second = Add(lab, TMVEle::deParagraph, {{"X1", 5}, {"Y1", 15}, {"X2", 40}, {"Y2", 25}});
+  TMVElement* box = Add(lab, TMVEle::deRect, {{"X1", 30}, {"Y1", 3}, {"X2", 50}, {"Y2", 12}});
+  const TColor boxColor = box->Color();
+  Window->MVEditor().SelectElements({first, second, box});
+  const int steps = lab.UndoCount();
+  TFontCommands& font = Window->FontCommands();
+  font.FontList()->setCurrentText(QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(lab.UndoCount(), steps + 1);
+  // A size that is no number leaves the heights; the rest still applies.
+  font.SizeList()->setCurrentText(QStringLiteral("big"));
+  Command("FontUnderline")->trigger();
+  for (TMVElement* e : {first, second}) {
+    const auto& text = dynamic_cast<const TMVDataText&>(*e);
+    EXPECT_EQ(text.FontName(), QStringLiteral("DejaVu Serif")) << text.ID().toStdString();
+    EXPECT_FALSE(text.Underline()) << text.ID().toStdString();
+  }
+  EXPECT_FLOAT_EQ(dynamic_cast<const TMVDataText&>(*first).FontHeight(), 5.0F);
+  EXPECT_EQ(box->Color(), boxColor);
+  EXPECT_TRUE(Window->isWindowModified());
+  // Each change (font, size, underline) is one step back.
+  ASSERT_EQ(lab.UndoCount(), steps + 3);
+  for (int i = 0; i < 3; ++i) Command("EditUndo")->trigger();
+  for (int i : {0, 1})
+    EXPECT_EQ(dynamic_cast<const TMVDataText&>(*lab.ElementAt(i)).FontName(), QStringLiteral("Arial")) << i;
+}
+}  // namespace
