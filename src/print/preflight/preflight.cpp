@@ -177,18 +177,18 @@ const TMVPreflight::TRendered& TMVPreflight::Rendered(TMVElement& element, const
   const QString key = QString::number(element.Serial()) + QLatin1Char('\x1f') + value.value_or(QString());
   const auto found = FRendered.constFind(key);
   if (found != FRendered.cend()) return *found;
-  const TMVReadSpec spec = ReadSpecFor(element);
+  const TMVReadRule rule = ReadRuleFor(element);
   const TMVFillType fill = FLab.PrintInfo().FillType();
   // Where the ink lies is seen at a coarse resolution; only the symbol's own
   // area is drawn again at the printer's to be read back.
   const TMVElementRaster raster = RenderAlone(FLab, element, std::min(FDpi, kOutlineDpi), fill);
   TRendered rendered;
   rendered.Outside = InkOutside(raster);
-  if (!expected.isEmpty() && spec.Readable)
+  if (!expected.isEmpty() && rule.Readable)
     rendered.ReadBack =
         raster.Ink.isEmpty()
             ? QStringLiteral("the symbol prints nothing")
-            : ReadBackProblem(RenderOnWhite(element, FDpi, fill, InkArea(raster, kQuietZone)), spec, expected);
+            : ReadBackProblem(RenderOnWhite(element, FDpi, fill, InkArea(raster, kQuietZone)), rule, expected);
   return *FRendered.insert(key, rendered);
 }
 

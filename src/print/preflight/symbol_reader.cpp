@@ -44,30 +44,30 @@ BarcodeFormat LinearFormat(TMVBar codeType) {
   }
 }
 
-ZXing::Result Decode(const QImage& gray, const TMVReadSpec& spec, bool tryHarder) {
+ZXing::Result Decode(const QImage& gray, const TMVReadRule& rule, bool tryHarder) {
   ZXing::DecodeHints hints;
-  hints.setFormats(static_cast<BarcodeFormat>(spec.Formats));
+  hints.setFormats(static_cast<BarcodeFormat>(rule.Formats));
   hints.setTryHarder(tryHarder);
   hints.setTryRotate(true);
-  hints.setTryCode39ExtendedMode(spec.Code39Extended);
+  hints.setTryCode39ExtendedMode(rule.Code39Extended);
   const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
                               static_cast<int>(gray.bytesPerLine()));
   return ZXing::ReadBarcode(view, hints);
 }
 }  // namespace
 
-TMVReadSpec ReadSpecFor(const TMVElement& element) {
-  TMVReadSpec spec;
+TMVReadRule ReadRuleFor(const TMVElement& element) {
+  TMVReadRule rule;
   BarcodeFormat format = BarcodeFormat::None;
   switch (element.ElementType()) {
     case TMVEle::deBar: {
       const TMVBar type = static_cast<const TMVBarCode&>(element).CodeType();
       format = LinearFormat(type);
-      spec.Code39Extended = type == TMVBar::CODE39EX;
+      rule.Code39Extended = type == TMVBar::CODE39EX;
       // GS1 data comes back with its function characters rewritten and
       // Codabar with or without its start and stop characters: only
       // whether they read at all is judged.
-      spec.CompareText =
+      rule.CompareText =
           type != TMVBar::CODABAR && type != TMVBar::EAN128A && type != TMVBar::EAN128B && type != TMVBar::EAN128C;
       break;
     }
@@ -83,18 +83,18 @@ TMVReadSpec ReadSpecFor(const TMVElement& element) {
     default:
       break;
   }
-  spec.Readable = format != BarcodeFormat::None;
-  spec.Formats = static_cast<int>(format);
-  return spec;
+  rule.Readable = format != BarcodeFormat::None;
+  rule.Formats = static_cast<int>(format);
+  return rule;
 }
 
-std::optional<QString> ReadBackProblem(const QImage& gray, const TMVReadSpec& spec, const QStringList& expected) {
+std::optional<QString> ReadBackProblem(const QImage& gray, const TMVReadRule& rule, const QStringList& expected) {
   // The quick pass reads nearly every sound symbol; only a failure pays for
   // the thorough one.
-  ZXing::Result result = Decode(gray, spec, false);
-  if (!result.isValid()) result = Decode(gray, spec, true);
+  ZXing::Result result = Decode(gray, rule, false);
+  if (!result.isValid()) result = Decode(gray, rule, true);
   if (!result.isValid()) return QStringLiteral("the symbol cannot be read");
   const QString text = QString::fromStdString(result.text());
-  if (!spec.CompareText || expected.contains(text)) return std::nullopt;
+  if (!rule.CompareText || expected.contains(text)) return std::nullopt;
   return QStringLiteral("reads \"%1\" instead of \"%2\"").arg(text, expected.value(0));
 }

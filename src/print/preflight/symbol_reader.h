@@ -10,7 +10,7 @@
 class TMVElement;
 
 // What zxing-cpp is asked to look for and how its answer is compared.
-struct TMVReadSpec {
+struct TMVReadRule {
   bool Readable = false;  // zxing-cpp knows the symbology
   int Formats = 0;        // ZXing::BarcodeFormats as bits
   bool CompareText = true;
@@ -19,8 +19,8 @@ struct TMVReadSpec {
 
 // For a barcode, QR Code, Data Matrix or PDF417 element; unreadable for
 // every other element and for symbologies zxing-cpp does not read.
-TMVReadSpec ReadSpecFor(const TMVElement& element);
+TMVReadRule ReadRuleFor(const TMVElement& element);
 
 // Why the symbol in gray (8-bit grey, dark on light) does not read back as
 // one of the expected texts, or nullopt when it does.
-std::optional<QString> ReadBackProblem(const QImage& gray, const TMVReadSpec& spec, const QStringList& expected);
+std::optional<QString> ReadBackProblem(const QImage& gray, const TMVReadRule& rule, const QStringList& expected);
