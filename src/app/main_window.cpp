@@ -207,6 +207,8 @@ void TFMain::ShowTitle() {
 
 void TFMain::ShowLabelStatus() {
   FStatus->ShowLabel(*FLab);
+  // A label opened or resized: the inspector shows the new settings.
+  if (FInspector) FInspector->Inspect();
   FDesignCommands->ShowUnits();
   FFontCommands->FillSizes();
   ShowTitle();
