@@ -16,9 +16,9 @@
 
 #include "app/about/about_commands.h"
 #include "app/about/email_check.h"
+#include "main_window_fixture.h"
 #include "platform/ini_file.h"
 #include "support/test_support.h"
-#include "window_fixture.h"
 
 namespace {
 // A feedback service on 127.0.0.1: it answers every complete request with
@@ -122,7 +122,7 @@ TEST(FeedbackClient, AnswersErrorsAndSilenceEachEndTheCallOnce) {
   }
 }
 
-class AboutBoxTest : public TWindowTest {
+class AboutBoxTest : public MainWindowTest {
  protected:
   template <class W>
   W* Find(TAboutBox& box, const char* name) {

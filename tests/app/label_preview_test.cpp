@@ -12,11 +12,11 @@
 
 #include "app/preview/file_preview.h"
 #include "app/preview/open_dialog.h"
+#include "main_window_fixture.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
 #include "model/label_file.h"
 #include "support/test_support.h"
-#include "window_fixture.h"
 
 namespace {
 // A label of version 20, old layout (strings first, no byte counts), 60 x 35
@@ -72,7 +72,7 @@ TEST(LabelPreview, VersionTexts) {
   for (const auto& c : cases) EXPECT_EQ(PreviewVersionText(c.Version), QLatin1String(c.Text)) << c.Line;
 }
 
-class OpenDialogTest : public TWindowTest {};
+class OpenDialogTest : public MainWindowTest {};
 
 TEST_F(OpenDialogTest, PanelShowsNameSizeAndVersionAndNeverTouchesTheCurrentLabel) {
   const QString old = Dir.filePath(QStringLiteral("old.eti"));
@@ -136,7 +136,7 @@ TEST_F(OpenDialogTest, PanelShowsNameSizeAndVersionAndNeverTouchesTheCurrentLabe
   EXPECT_EQ(Window->FileName(), Window->Session().Languages().Text(TMVLangText::MVTfountitled));
 }
 
-class FilePreviewTest : public TWindowTest {
+class FilePreviewTest : public MainWindowTest {
  protected:
   FilePreviewTest() {
     Grid.SetGap(8);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 
 #include "app/main_window.h"
 #include "app/status_panels.h"
@@ -20,6 +21,9 @@
 #include "model/element.h"
 #include "platform/environment.h"
 #include "support/scripted_front_end.h"
+
+// Failures show text, not UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -36,6 +40,7 @@ class MainWindowTest : public ::testing::Test {
     Window = std::make_unique<TFMain>(programDir, Dir.path(), std::move(prompts));
   }
   TMVProgramOptions& Options() { return Window->Environment().Options(); }
+  const TMVDataFolders& Folders() const { return Window->Environment().Folders(); }
 
   QAction* Command(const char* name) const {
     auto* action = Window->findChild<QAction*>(QLatin1String(name));

@@ -5,11 +5,11 @@
 #include <QFile>
 
 #include "data/dm.h"
+#include "main_window_fixture.h"
 #include "support/test_support.h"
-#include "window_fixture.h"
 
 namespace {
-class MaintenanceCommandsTest : public TWindowTest {
+class MaintenanceCommandsTest : public MainWindowTest {
  protected:
   QString Database() const { return Folders().DatabaseFile; }
   QStringList Backups() const { return QDir(Folders().BackupDir).entryList(QDir::Files); }

@@ -15,13 +15,13 @@
 
 #include "app/preview/file_preview.h"
 #include "app/templates/template_commands.h"
+#include "main_window_fixture.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
 #include "support/test_support.h"
-#include "window_fixture.h"
 
 namespace {
-class TemplatesDialogTest : public TWindowTest {
+class TemplatesDialogTest : public MainWindowTest {
  protected:
   TemplatesDialogTest() : Commands(*Window->findChild<TTemplateCommands*>()) {}
 
