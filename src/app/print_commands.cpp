@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "app/calibration_commands.h"
 #include "app/command.h"
 #include "app/command_bar.h"
 #include "model/custom_lab.h"
@@ -52,6 +53,8 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   bar.Add(TBar::Label, TBar::Printing, Print, TCommandBar::TButton::Large);
   bar.Add(TBar::Label, TBar::Printing, Preview, TCommandBar::TButton::Large);
   bar.Add(TBar::Label, TBar::Printing, SelPrinter);
+  FCalibration = new TCalibrationCommands(context, *this);
+  bar.Add(TBar::Label, TBar::Printing, FCalibration->Calibrate);
   bar.AddWidget(TBar::Label, TBar::Printing, FPrinterList);
   bar.AddWidget(TBar::Label, TBar::Printing, FCopiesBox);
   bar.AddToAppMenu(TAppMenuSection::Print, Print);
@@ -150,6 +153,7 @@ void TPrintCommands::PrintFromPreview(TMVPrinter& printer) {
 void TPrintCommands::RunSelPrinter() {
   FillPrinterList(MakePrinter()->Printers());
   TFSelPrinter dialog(FPrinters, PrinterIndex(), Copies(), FContext.Languages(), FContext.Window);
+  dialog.SetCalibrateHandler([this](int index) { FCalibration->RunCalibrate(index); });
   if (dialog.exec() != QDialog::Accepted) return;
   if (dialog.PrinterIndex() >= 0) ChoosePrinter(dialog.PrinterIndex());
   FCopiesBox->setValue(dialog.Copies());
