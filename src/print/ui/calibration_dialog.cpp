@@ -45,6 +45,7 @@ TFCalibration::TFCalibration(const QString& printer, TMVEnvironment& environment
       FPrintedWith(KeptCalibration(nullptr).value_or(TMVCalibration{})) {
   setObjectName(QStringLiteral("Calibration"));
   setWindowTitle(languages.Text(T::MvCalCaption));
+  setMinimumWidth(540);
   auto* printerName = new QLabel(printer, this);
   printerName->setObjectName(QStringLiteral("Printer"));
   FKept = new QLabel(this);
@@ -91,6 +92,9 @@ TFCalibration::TFCalibration(const QString& printer, TMVEnvironment& environment
   FResult = new QLabel(this);
   FResult->setObjectName(QStringLiteral("Result"));
   FResult->setWordWrap(true);
+  // A refusal's message or the note after a save takes a second line; the
+  // room is kept from the start, so nothing is cut when the text grows.
+  for (QLabel* text : {FKept, FResult}) text->setMinimumHeight(2 * text->fontMetrics().lineSpacing());
   auto* result = new QFormLayout;
   result->addRow(languages.Text(T::MvCalResult), FResult);
 
