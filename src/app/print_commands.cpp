@@ -54,7 +54,9 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   bar.Add(TBar::Label, TBar::Printing, Preview, TCommandBar::TButton::Large);
   bar.Add(TBar::Label, TBar::Printing, SelPrinter);
   FCalibration = new TCalibrationCommands(context, *this);
-  bar.Add(TBar::Label, TBar::Printing, FCalibration->Calibrate);
+  // A crowded bar would elide the caption to a few letters of two words.
+  QToolButton* calibrate = bar.Add(TBar::Label, TBar::Printing, FCalibration->Calibrate);
+  calibrate->setMinimumWidth(calibrate->sizeHint().width());
   bar.AddWidget(TBar::Label, TBar::Printing, FPrinterList);
   bar.AddWidget(TBar::Label, TBar::Printing, FCopiesBox);
   bar.AddToAppMenu(TAppMenuSection::Print, Print);
