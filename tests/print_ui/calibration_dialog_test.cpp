@@ -200,3 +200,18 @@ TEST_F(CalibrationDialogTest, APrinterThatIsGoneIsRefusedWithoutADialog) {
   Window->findChild<QAction*>(QStringLiteral("Calibrate"))->trigger();
   EXPECT_EQ(Prompts->Errors, QStringList{"Choose a printer first"});
 }
+
+TEST_F(CalibrationDialogTest, AnUnusableKeptCalibrationIsNamedPrintsNothingAndANewOneReplacesIt) {
+  TIniFile damaged;
+  damaged.Parse(QStringLiteral("[calibration]\nSecond=1,abc\n"));
+  Kept().Read(damaged);
+  Calibrate([&](TFCalibration& dialog) {
+    EXPECT_TRUE(dialog.Kept()->text().startsWith(QStringLiteral("The calibration of printer Second is unusable")))
+        << dialog.Kept()->text().toStdString();
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("PrintPage")), Qt::LeftButton);
+    EXPECT_TRUE(Printed.empty());
+    EXPECT_EQ(Prompts->Errors.size(), 1);
+    Measure(dialog, kCross1 + QPointF(1, 1), kCross2 + QPointF(1, 1), "Save");
+  });
+  EXPECT_EQ(Kept().Find(QStringLiteral("Second")), (TMVCalibration{-1, -1, 100, 100}));
+}
