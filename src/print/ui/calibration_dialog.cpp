@@ -33,9 +33,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
 }
 }  // namespace
 
-TFCalibration::TFCalibration(const QString& printer, TMVEnvironment& environment,
-                             std::pair<QPointF, QPointF> crosses, const TMVLanguages& languages,
-                             TMVFrontEnd& frontEnd, QWidget* parent)
+TFCalibration::TFCalibration(const QString& printer, TMVEnvironment& environment, std::pair<QPointF, QPointF> crosses,
+                             const TMVLanguages& languages, TMVFrontEnd& frontEnd, QWidget* parent)
     : QDialog(parent),
       FPrinter(printer),
       FEnvironment(environment),
