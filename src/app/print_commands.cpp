@@ -42,7 +42,7 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   FCopiesBox->setObjectName(QStringLiteral("CopiesBox"));
   FCopiesBox->setRange(1, TFSelPrinter::kMaxCopies);
   FCopiesBox->setValue(1);
-  FCopiesBox->setPrefix(languages.Text(TMVLangText::MVTprcopies) + QStringLiteral(": "));
+  KeepTranslatedPrefix(FCopiesBox, TMVLangText::MVTprcopies, languages);
   FCopiesBox->setToolTip(languages.Text(TMVLangText::MVTprhintcopies));
   KeepTranslatedTip(FCopiesBox, TMVLangText::MVTprhintcopies);
   FPrinterList->setToolTip(languages.Text(TMVLangText::MVTprprinterList));

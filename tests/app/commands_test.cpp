@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -107,6 +108,9 @@ TEST_F(CommandsTest, ChoosingALanguageCaptionsTheWindowAgainAndANewLabelStillAsk
   EXPECT_EQ(Window->findChild<QWidget*>(QStringLiteral("CopiesBox"))->toolTip(),
             Window->Languages().Text(TMVLangText::MVTprhintcopies));
   EXPECT_NE(Window->Languages().Text(TMVLangText::MVTprhintcopies), QStringLiteral("Copies number to print"));
+  const auto* copies = Window->findChild<QSpinBox*>(QStringLiteral("CopiesBox"));
+  EXPECT_EQ(copies->prefix(), Window->Languages().Text(TMVLangText::MVTprcopies) + QStringLiteral(": "));
+  EXPECT_FALSE(copies->prefix().startsWith(QStringLiteral("Copies")));
   EXPECT_EQ(Window->FileName(), QStringLiteral("SinTitulo.eti"));
   EXPECT_EQ(Options().Language, QStringLiteral("marvik-es.ini"));
   EXPECT_TRUE(Window->MVLab().IniTranslate.endsWith(QStringLiteral("marvik-es.ini")));
