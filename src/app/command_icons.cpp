@@ -526,6 +526,18 @@ const std::map<QString, TDraw>& Pictures() {
          d.Fill(QColor(0xF4, 0xF4, 0xF4));
          d.P.drawRect(QRectF(9, 20, 14, 9));
        }},
+      {QStringLiteral("SelPrinter"),
+       [](TPen& d) {
+         d.Fill(QColor(0xF4, 0xF4, 0xF4));
+         d.P.drawRect(QRectF(7, 3, 12, 8));
+         d.Fill(QColor(0x80, 0x80, 0x80));
+         d.P.drawRoundedRect(QRectF(2, 10, 22, 11), 2, 2);
+         d.Fill(QColor(0xF4, 0xF4, 0xF4));
+         d.P.drawRect(QRectF(7, 17, 12, 7));
+         // The tick of the chosen one.
+         d.Line(3.5, kGreen);
+         d.P.drawPolyline(QPolygonF{QPointF(17, 24), QPointF(22, 29), QPointF(30, 17)});
+       }},
       {QStringLiteral("Preview"),
        [](TPen& d) {
          d.Page();

@@ -3,6 +3,7 @@
 // change of language, help, rotation, the editor's switches, the unit
 // dialog and the data and filter panel.
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -317,3 +318,26 @@ TEST_F(CommandsTest, EveryPictureStandsOutOnLightAndDarkDesktops) {
   QApplication::setPalette(saved);
 }
 }  // namespace
+
+TEST_F(CommandsTest, EveryButtonOfTheBarIsWholeAtTheFirstStartSize) {
+  Restart(QStringLiteral(MARVIK_SOURCE_DIR));
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+  TCommandBar& bar = Window->Bar();
+  for (int tab = 0; tab < bar.count(); ++tab) {
+    if (!bar.isTabVisible(tab)) continue;
+    bar.setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    // Narrower than its groups, the page scrolls, and its scroll bar takes no row of buttons.
+    const auto* page = qobject_cast<const QAbstractScrollArea*>(bar.widget(tab));
+    ASSERT_TRUE(page);
+    EXPECT_GE(page->viewport()->height(), page->viewport()->findChild<QWidget*>()->minimumSizeHint().height())
+        << bar.tabText(tab).toStdString();
+    for (const QToolButton* button : bar.widget(tab)->findChildren<QToolButton*>()) {
+      if (!button->isVisible()) continue;
+      EXPECT_GE(button->width(), button->sizeHint().width())
+          << bar.tabText(tab).toStdString() << ": " << button->objectName().toStdString() << " "
+          << button->text().toStdString();
+    }
+  }
+}
