@@ -341,3 +341,26 @@ TEST_F(CommandsTest, EveryButtonOfTheBarIsWholeAtTheFirstStartSize) {
     }
   }
 }
+
+TEST_F(CommandsTest, F1InADialogOpensItsHelpTopic) {
+  Restart(QStringLiteral(MARVIK_SOURCE_DIR));
+  QList<QUrl> opened;
+  Window->ProgramCommands().OpenPage = [&](const QUrl& page) {
+    opened << page;
+    return true;
+  };
+  const auto pressF1 = [](QWidget* dialog) {
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F1);
+    static_cast<QDialog*>(dialog)->reject();
+  };
+  WhenModal(pressF1);
+  Command("ConfOptions")->trigger();
+  WhenModal(pressF1);
+  QDialog plain(Window.get());  // a dialog without a topic of its own
+  plain.exec();
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0].fragment(), QStringLiteral("H00006"));
+  EXPECT_TRUE(opened[0].toLocalFile().endsWith(QStringLiteral("/Help/MARVIK-en.html")));
+  EXPECT_EQ(opened[1], QUrl::fromLocalFile(QStringLiteral(MARVIK_SOURCE_DIR "/Help/MARVIK-en.html")));
+  EXPECT_TRUE(Prompts->Errors.isEmpty());
+}

@@ -18,6 +18,7 @@
 #include "model/binding/date_time.h"
 #include "model/binding/field_type.h"
 #include "model/front_end.h"
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 
 namespace {
@@ -100,6 +101,7 @@ TFEdFiltro::TFEdFiltro(TDM& dm, TMVFrontEnd& frontEnd, const TMVLanguages& langu
       FLanguages(languages),
       FScroll(new QScrollArea(this)),
       FRows(new QWidget) {
+  SetHelpTopic(this, THelpTopic::Filters);
   FRows->setObjectName(QStringLiteral("FilterRows"));
   FColumns = std::make_unique<TFilterColumns>(
       FDm.Locale(),

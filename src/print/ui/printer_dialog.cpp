@@ -9,11 +9,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 
 TFSelPrinter::TFSelPrinter(const QStringList& printers, int index, int copies, const TMVLanguages& languages,
                            QWidget* parent)
     : QDialog(parent), FPrinters(new QComboBox(this)), FCopies(new QSpinBox(this)) {
+  SetHelpTopic(this, THelpTopic::Printing);
   setObjectName(QStringLiteral("SelPrinter"));
   setWindowTitle(languages.Text(TMVLangText::MVTfoselprint));
   FPrinters->setObjectName(QStringLiteral("Printers"));
