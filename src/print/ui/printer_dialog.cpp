@@ -25,18 +25,18 @@ TFSelPrinter::TFSelPrinter(const QStringList& printers, int index, int copies, c
   FCopies->setObjectName(QStringLiteral("Copies"));
   FCopies->setRange(1, kMaxCopies);
   FCopies->setValue(std::clamp(copies, 1, kMaxCopies));
-  FCopies->setToolTip(QStringLiteral("NUMERO DE COPIAS"));
-  auto* ok = new QPushButton(QStringLiteral("ACEPTAR"), this);
+  FCopies->setToolTip(languages.Text(TMVLangText::MVTprhintcopies));
+  auto* ok = new QPushButton(languages.Text(TMVLangText::MvOK), this);
   ok->setObjectName(QStringLiteral("Ok"));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("CANCELAR"), this);
+  auto* cancel = new QPushButton(languages.Text(TMVLangText::MvCancel), this);
   cancel->setObjectName(QStringLiteral("Cancel"));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* fields = new QFormLayout;
   fields->addRow(languages.Text(TMVLangText::MVTprprinter), FPrinters);
-  fields->addRow(QStringLiteral("COPIAS"), FCopies);
+  fields->addRow(languages.Text(TMVLangText::MVTprcopies), FCopies);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);
