@@ -102,8 +102,8 @@ QSize TMvSpinEditFloat::sizeHint() const {
   QStyleOptionSpinBox option;
   initStyleOption(&option);
   constexpr int kCursor = 2;
-  return style()->sizeFromContents(QStyle::CT_SpinBox, &option,
-                                   QSize(width + kCursor, lineEdit()->sizeHint().height()), this);
+  return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(width + kCursor, lineEdit()->sizeHint().height()),
+                                   this);
 }
 
 void TMvSpinEditFloat::SetValue(double value) {

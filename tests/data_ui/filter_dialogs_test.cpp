@@ -40,7 +40,8 @@ class FilterEditor : public ::testing::Test, public TDataUiFixture {
   template <class T>
   T* InRow(QComboBox* fieldList, const char* name = nullptr) {
     for (T* widget : editor.Rows()->findChildren<T*>(Qt::FindDirectChildrenOnly))
-      if (widget->isVisible() && widget->y() == fieldList->y() && (!name || widget->objectName() == QLatin1String(name)))
+      if (widget->isVisible() && widget->y() == fieldList->y() &&
+          (!name || widget->objectName() == QLatin1String(name)))
         return widget;
     return nullptr;
   }
@@ -143,7 +144,8 @@ TEST_F(FilterEditor, ValueControlsFollowTheFieldType) {
   for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{date, time}) {
     const QLineEdit* text = box->findChild<QLineEdit*>();
     ASSERT_TRUE(text);
-    EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), text->contentsRect().width()) << text->text().toStdString();
+    EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), text->contentsRect().width())
+        << text->text().toStdString();
   }
   EXPECT_TRUE(date->text().contains(QStringLiteral("2024")));
   SaveShot(editor, QStringLiteral("filter_editor_types"));

@@ -25,7 +25,8 @@ TEST_F(AlignmentStripTest, TheStripLiesOverTheRowAndAClickSetsEverySelectedParag
     EXPECT_TRUE(strip.Button(TTextFormat::tfLeft)->isChecked());
     EXPECT_FALSE(strip.Button(TTextFormat::tfJustify)->isChecked());
     // Each choice shows the picture its row will show once chosen.
-    for (const TTextFormat f : {TTextFormat::tfLeft, TTextFormat::tfRight, TTextFormat::tfCenter, TTextFormat::tfJustify}) {
+    for (const TTextFormat f :
+         {TTextFormat::tfLeft, TTextFormat::tfRight, TTextFormat::tfCenter, TTextFormat::tfJustify}) {
       const QImage shown = strip.Button(f)->icon().pixmap(kPictureSize).toImage();
       EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), ParaAlignPicture(f)) << static_cast<int>(f);
     }

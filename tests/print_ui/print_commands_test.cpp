@@ -78,7 +78,8 @@ class PrintCommandsTest : public ::testing::Test {
       // Its words are the user's language, as in every other dialog.
       const TMVLanguages& languages = Window->Languages();
       EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("Ok"))->text(), languages.Text(TMVLangText::MvOK));
-      EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("Cancel"))->text(), languages.Text(TMVLangText::MvCancel));
+      EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("Cancel"))->text(),
+                languages.Text(TMVLangText::MvCancel));
       EXPECT_EQ(dialog.CopiesBox()->toolTip(), languages.Text(TMVLangText::MVTprhintcopies));
       dialog.PrinterBox()->setCurrentIndex(dialog.PrinterBox()->findText(name));
       dialog.CopiesBox()->setValue(copies);

@@ -104,8 +104,8 @@ TFEdFiltro::TFEdFiltro(TDM& dm, TMVFrontEnd& frontEnd, const TMVLanguages& langu
   SetHelpTopic(this, THelpTopic::Filters);
   FRows->setObjectName(QStringLiteral("FilterRows"));
   FColumns = std::make_unique<TFilterColumns>(
-      FDm.Locale(),
-      QStringList{languages.Text(TMVLangText::MVTLogicalAnd), languages.Text(TMVLangText::MVTLogicalOr)}, FRows);
+      FDm.Locale(), QStringList{languages.Text(TMVLangText::MVTLogicalAnd), languages.Text(TMVLangText::MVTLogicalOr)},
+      FRows);
   FScroll->setWidget(FRows);
   FScroll->setMinimumSize(RowsWidth() + kScrollRoom, 260);
   auto* buttons = new QDialogButtonBox(this);
