@@ -43,7 +43,7 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   FCopiesBox->setObjectName(QStringLiteral("CopiesBox"));
   FCopiesBox->setRange(1, TFSelPrinter::kMaxCopies);
   FCopiesBox->setValue(1);
-  FCopiesBox->setPrefix(languages.Text(TMVLangText::MVTprcopies) + QStringLiteral(": "));
+  KeepTranslatedPrefix(FCopiesBox, TMVLangText::MVTprcopies, languages);
   FCopiesBox->setToolTip(languages.Text(TMVLangText::MVTprhintcopies));
   KeepTranslatedTip(FCopiesBox, TMVLangText::MVTprhintcopies);
   FPrinterList->setToolTip(languages.Text(TMVLangText::MVTprprinterList));
@@ -53,12 +53,11 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   bar.Add(TBar::Label, TBar::Printing, Print, TCommandBar::TButton::Large);
   bar.Add(TBar::Label, TBar::Printing, Preview, TCommandBar::TButton::Large);
   bar.Add(TBar::Label, TBar::Printing, SelPrinter);
+  // The printer's command, list and copies stack in one column, as small buttons do.
+  bar.AddWidget(TBar::Label, TBar::Printing, FPrinterList, false);
+  bar.AddWidget(TBar::Label, TBar::Printing, FCopiesBox, false);
   FCalibration = new TCalibrationCommands(context, *this);
-  // A crowded bar would elide the caption to a few letters of two words.
-  QToolButton* calibrate = bar.Add(TBar::Label, TBar::Printing, FCalibration->Calibrate);
-  calibrate->setMinimumWidth(calibrate->sizeHint().width());
-  bar.AddWidget(TBar::Label, TBar::Printing, FPrinterList);
-  bar.AddWidget(TBar::Label, TBar::Printing, FCopiesBox);
+  bar.Add(TBar::Label, TBar::Printing, FCalibration->Calibrate);
   bar.AddToAppMenu(TAppMenuSection::Print, Print);
   bar.AddToAppMenu(TAppMenuSection::Print, Preview);
 }

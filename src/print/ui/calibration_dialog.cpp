@@ -11,6 +11,7 @@
 #include "editor/float_edit.h"
 #include "model/front_end.h"
 #include "platform/environment.h"
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 #include "print/calibration.h"
 
@@ -43,6 +44,7 @@ TFCalibration::TFCalibration(const QString& printer, TMVEnvironment& environment
       FFrontEnd(frontEnd),
       FPrintedWith(KeptCalibration(nullptr).value_or(TMVCalibration{})) {
   setObjectName(QStringLiteral("Calibration"));
+  SetHelpTopic(this, THelpTopic::Printing);
   setWindowTitle(languages.Text(T::MvCalCaption));
   setMinimumWidth(540);
   auto* printerName = new QLabel(printer, this);

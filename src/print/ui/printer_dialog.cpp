@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 
 TFSelPrinter::TFSelPrinter(const QStringList& printers, int index, int copies, const TMVLanguages& languages,
@@ -17,6 +18,7 @@ TFSelPrinter::TFSelPrinter(const QStringList& printers, int index, int copies, c
       FPrinters(new QComboBox(this)),
       FCopies(new QSpinBox(this)),
       FCalibrate(new QPushButton(languages.Text(TMVLangText::MVTprcalibrate) + QStringLiteral("..."), this)) {
+  SetHelpTopic(this, THelpTopic::Printing);
   setObjectName(QStringLiteral("SelPrinter"));
   setWindowTitle(languages.Text(TMVLangText::MVTfoselprint));
   FPrinters->setObjectName(QStringLiteral("Printers"));
@@ -26,11 +28,11 @@ TFSelPrinter::TFSelPrinter(const QStringList& printers, int index, int copies, c
   FCopies->setObjectName(QStringLiteral("Copies"));
   FCopies->setRange(1, kMaxCopies);
   FCopies->setValue(std::clamp(copies, 1, kMaxCopies));
-  FCopies->setToolTip(QStringLiteral("NUMERO DE COPIAS"));
-  auto* ok = new QPushButton(QStringLiteral("ACEPTAR"), this);
+  FCopies->setToolTip(languages.Text(TMVLangText::MVTprhintcopies));
+  auto* ok = new QPushButton(languages.Text(TMVLangText::MvOK), this);
   ok->setObjectName(QStringLiteral("Ok"));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("CANCELAR"), this);
+  auto* cancel = new QPushButton(languages.Text(TMVLangText::MvCancel), this);
   cancel->setObjectName(QStringLiteral("Cancel"));
   FCalibrate->setObjectName(QStringLiteral("Calibrate"));
   FCalibrate->setAutoDefault(false);
@@ -43,7 +45,7 @@ TFSelPrinter::TFSelPrinter(const QStringList& printers, int index, int copies, c
 
   auto* fields = new QFormLayout;
   fields->addRow(languages.Text(TMVLangText::MVTprprinter), FPrinters);
-  fields->addRow(QStringLiteral("COPIAS"), FCopies);
+  fields->addRow(languages.Text(TMVLangText::MVTprcopies), FCopies);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(FCalibrate);
   buttons->addStretch();
