@@ -33,6 +33,17 @@ void TTurn::Fill(TMVSurface& surface, int64_t left, int64_t top, int64_t right, 
   if (!r.IsEmpty()) surface.FillRect(r);
 }
 
+void TTurnedFills::Add(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  if (!FTurn.RightAngle()) return;
+  const TRect r = FTurn.Rect(left, top, right, bottom);
+  if (!r.IsEmpty()) FRects.push_back(r);
+}
+
+void TTurnedFills::Fill(TMVSurface& surface) {
+  surface.FillRects(FRects);
+  FRects.clear();
+}
+
 void TTurn::Line(TMVSurface& surface, int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
   const TPoint a = Point(x1, y1);
   const TPoint b = Point(x2, y2);
@@ -42,6 +53,7 @@ void TTurn::Line(TMVSurface& surface, int64_t x1, int64_t y1, int64_t x2, int64_
 
 void DrawModules(TMVSurface& surface, const TTurn& turn, TPoint origin, int32_t moduleWidth, int32_t moduleHeight,
                  const TModuleGrid& grid) {
+  TTurnedFills fills(turn);
   for (int row = 0; row < grid.Rows; ++row) {
     const int64_t top = origin.y + int64_t{row} * moduleHeight;
     int col = 0;
@@ -52,10 +64,11 @@ void DrawModules(TMVSurface& surface, const TTurn& turn, TPoint origin, int32_t 
       }
       const int start = col;
       while (col < grid.Cols && grid.Dark(col, row)) ++col;
-      turn.Fill(surface, origin.x + int64_t{start} * moduleWidth, top, origin.x + int64_t{col} * moduleWidth,
+      fills.Add(origin.x + int64_t{start} * moduleWidth, top, origin.x + int64_t{col} * moduleWidth,
                 top + moduleHeight);
     }
   }
+  fills.Fill(surface);
 }
 
 void DrawInvalidMark(TMVSurface& surface, const TRect& box, const TMVPen& pen, bool outline) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "surface/drawing_tools.h"
 #include "surface/geometry.h"
@@ -38,6 +39,20 @@ class TTurn {
  private:
   TPoint FAnchor;
   int FAngle;
+};
+
+// Turned rectangles gathered and filled together with the surface's brush:
+// one fill per symbol instead of one per bar or module.
+class TTurnedFills {
+ public:
+  explicit TTurnedFills(const TTurn& turn) : FTurn(turn) {}
+  // As TTurn::Fill, once Fill runs.
+  void Add(int64_t left, int64_t top, int64_t right, int64_t bottom);
+  void Fill(TMVSurface& surface);
+
+ private:
+  const TTurn& FTurn;
+  std::vector<TRect> FRects;
 };
 
 // A grid of modules, dark or light, addressed (column, row).

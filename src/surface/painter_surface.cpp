@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPicture>
+#include <QVarLengthArray>
 #include <cmath>
 #include <numbers>
 
@@ -257,6 +259,23 @@ void TMVPainterSurface::StrokeOpen(const QPainterPath& path) {
 }
 
 void TMVPainterSurface::FillRect(const TRect& r) { FPainter->fillRect(ToQ(r), ToQColor(FState.Brush.Color)); }
+
+void TMVPainterSurface::FillRects(std::span<const TRect> rects) {
+  if (rects.empty()) return;
+  // Pixels are set as each rectangle's own fill sets them; vector outputs
+  // (PDF, recordings) get one fill of all of them.
+  if (FPainter->paintEngine()->type() == QPaintEngine::Raster) {
+    for (const TRect& r : rects) FillRect(r);
+    return;
+  }
+  QVarLengthArray<QRectF, 256> q;
+  for (const TRect& r : rects) q.append(ToQ(r));
+  FPainter->save();
+  FPainter->setPen(Qt::NoPen);
+  FPainter->setBrush(ToQColor(FState.Brush.Color));
+  FPainter->drawRects(q.constData(), static_cast<int>(q.size()));
+  FPainter->restore();
+}
 
 void TMVPainterSurface::Rectangle(const TRect& r) {
   DrawFigure(ToQ(r), [](const QRectF& b) {

@@ -50,6 +50,9 @@ class TMVSurface {
 
   // Filled with the brush, right and bottom edges excluded.
   virtual void FillRect(const TRect& r) = 0;
+  // Many rectangles filled at once, as FillRect fills each: a symbol's
+  // modules or bars become one fill on vector outputs instead of hundreds.
+  virtual void FillRects(std::span<const TRect> rects) = 0;
   // Closed figures: outlined with the pen, filled with the brush.
   virtual void Rectangle(const TRect& r) = 0;
   virtual void RoundRect(const TRect& r, int32_t ellipseWidth, int32_t ellipseHeight) = 0;
