@@ -1,10 +1,13 @@
 #include "surface/painter_surface.h"
 
 #include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QRadialGradient>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPicture>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -275,6 +278,26 @@ void TMVPainterSurface::FillRects(std::span<const TRect> rects) {
   FPainter->setBrush(ToQColor(FState.Brush.Color));
   FPainter->drawRects(q.constData(), static_cast<int>(q.size()));
   FPainter->restore();
+}
+
+void TMVPainterSurface::FillGradient(const TRect& r, TGradientKind kind, TColor from, TColor to, int32_t innerRadius) {
+  const QRectF q = ToQ(r);
+  if (q.isEmpty()) return;
+  if (kind != TGradientKind::gkInward) {
+    QLinearGradient g(q.topLeft(), kind == TGradientKind::gkDown ? q.bottomLeft() : q.topRight());
+    g.setColorAt(0, ToQColor(from));
+    g.setColorAt(1, ToQColor(to));
+    FPainter->fillRect(q, g);
+    return;
+  }
+  const double radius = std::min(q.width(), q.height()) / 2;
+  QRadialGradient g(q.center(), radius);
+  g.setColorAt(0, ToQColor(to));
+  g.setColorAt(std::clamp(innerRadius / radius, 0.0, 1.0), ToQColor(to));
+  g.setColorAt(1, ToQColor(from));
+  QPainterPath circle;
+  circle.addEllipse(q.center(), radius, radius);
+  FPainter->fillPath(circle, g);
 }
 
 void TMVPainterSurface::Rectangle(const TRect& r) {
