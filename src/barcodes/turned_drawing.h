@@ -63,7 +63,8 @@ struct TModuleGrid {
 };
 
 // Fills every run of dark modules of a row as one rectangle, so that
-// neighbouring modules leave no seam; origin is the top-left of module (0, 0).
+// neighbouring modules leave no seam, and the same run on the rows below
+// as part of it; origin is the top-left of module (0, 0).
 void DrawModules(TMVSurface& surface, const TTurn& turn, TPoint origin, int32_t moduleWidth, int32_t moduleHeight,
                  const TModuleGrid& grid);
 
