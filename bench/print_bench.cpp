@@ -43,8 +43,7 @@ void MakeSheetLabel(TMVCustomLab& lab) {
   bind(AddElement(lab, TMVEle::deBar,
                   {{"X1", 3.0}, {"Y1", 12.0}, {"CodeType", "CODE128B"}, {"BarWidth", 0.2}, {"BHeight", 14.0}}),
        "CODE");
-  bind(AddElement(lab, TMVEle::deQRCode, {{"X1", 48.0}, {"Y1", 12.0}, {"BarWidth", 0.7}, {"LeftMargin", 0.0}}),
-       "NAME");
+  bind(AddElement(lab, TMVEle::deQRCode, {{"X1", 48.0}, {"Y1", 12.0}, {"BarWidth", 0.7}, {"LeftMargin", 0.0}}), "NAME");
 }
 
 // The products table filled to a number of records and the label bound to it.

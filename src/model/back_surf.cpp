@@ -199,8 +199,7 @@ void TMVBackSurf::Draw(TMVSurface& s, const TRect& r, TMVDrawType target) const 
       break;
     case TMVBackStyle::biGradHor:
     case TMVBackStyle::biGradVer:
-      s.FillGradient(r, FStyle == TMVBackStyle::biGradHor ? TGradientKind::gkDown : TGradientKind::gkAcross, c0, c1,
-                     0);
+      s.FillGradient(r, FStyle == TMVBackStyle::biGradHor ? TGradientKind::gkDown : TGradientKind::gkAcross, c0, c1, 0);
       break;
     case TMVBackStyle::biGraCircle:
       fillCanvas();

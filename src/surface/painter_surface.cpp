@@ -2,10 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
-#include <QRadialGradient>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPicture>
+#include <QRadialGradient>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
