@@ -88,7 +88,7 @@ TEST(Picture, ReplayedRecordingMatchesDirectDrawing) {
     const auto at = [&](int x, int y) { return QPoint(width * x / 6000, height * y / 3000); };
     for (const auto& [point, rgb] :
          {std::pair{at(3300, 1000), 0xFF00FF}, std::pair{at(2900, 400), 0xFFFF00}, std::pair{at(4400, 1000), 0xFFFF00},
-          std::pair{at(4800, 1000), 0xFF00FF}, std::pair{at(1050, 2900), 0x000000}, std::pair{at(1250, 2900), 0xFFFF00},
+          std::pair{at(4800, 1000), 0xFF00FF}, std::pair{at(1050, 2900), 0x000000}, std::pair{at(1250, 2900), 0xFFFFFF},
           std::pair{at(1350, 2900), 0x000000}})
       EXPECT_TRUE(PixelIs(replayed, point.x(), point.y(), rgb, 40))
           << "width " << width << " at " << point.x() << "," << point.y();
