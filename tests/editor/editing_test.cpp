@@ -3,6 +3,8 @@
 // and deletion, each checked against the document and its undo history.
 
 #include <QTest>
+#include <functional>
+#include <tuple>
 
 #include "editor/editor_fixture.h"
 #include "elements/layout/layout.h"
@@ -335,6 +337,69 @@ TEST_F(EditingTest, APastedLayoutTakesTheMembersCopiedWithItAndNeverJoinsTheOrig
   EXPECT_EQ(alone->EleAlign(), TMVEleAlign::eaNone);
   EXPECT_EQ(alone->P1(), (right->P1() + TPoint{200, 200}));
   EXPECT_EQ(layout->Elements(), (std::vector<TMVElement*>{left, right}));
+}
+
+// Undo and redo give layouts their members back in their cells, whether the
+// layout was pasted, deleted with them, or a member was dragged out of it.
+TEST_F(EditingTest, UndoAndRedoRestoreLayoutMembership) {
+  TMVLayout* layout = Layout();
+  TMVElement* left = Member(layout, 12, 8);
+  TMVElement* right = Member(layout, 28, 8);
+  // Each layout of the label with its members' serials, row and column, in
+  // serial order.
+  auto memberships = [&] {
+    std::vector<std::vector<std::tuple<uint32_t, int, int>>> all;
+    for (int i = 0; i < Lab.ElementCount(); ++i) {
+      const auto* l = dynamic_cast<const TMVLayout*>(Lab.ElementAt(i));
+      if (!l) continue;
+      all.emplace_back();
+      for (const TMVElement* m : l->Elements()) all.back().emplace_back(m->Serial(), m->RowLayout, m->ColLayout);
+      std::ranges::sort(all.back());
+    }
+    return all;
+  };
+  struct Case {
+    int line;
+    std::function<void()> action;
+  };
+  const Case cases[] = {
+      {__LINE__,
+       [&] {
+         Editor.SetSelect(layout);
+         Editor.AddToSelection(left);
+         Editor.AddToSelection(right);
+         Editor.CopySelection();
+         Editor.PasteSelection();
+       }},
+      {__LINE__,
+       [&] {
+         // Deleted elements come back at the back, in the order they were
+         // deleted: the last selected first.
+         Editor.SetSelect(Lab.ElementAt(Lab.ElementCount() - 1));
+         Editor.AddToSelection(Lab.ElementAt(Lab.ElementCount() - 2));
+         Editor.AddToSelection(Lab.ElementAt(Lab.ElementCount() - 3));
+         Editor.DeleteSelection();
+       }},
+      {__LINE__, [&] { Drag(Pixel(13, 7.5), Pixel(60, 40)); }},
+  };
+  for (const Case& c : cases) {
+    const QByteArray before = Lab.SaveToStream();
+    const auto joinedBefore = memberships();
+    c.action();
+    Frame();
+    const QByteArray after = Lab.SaveToStream();
+    const auto joinedAfter = memberships();
+    ASSERT_NE(after, before) << "line " << c.line;
+    Lab.Undo();
+    EXPECT_EQ(memberships(), joinedBefore) << "line " << c.line;
+    EXPECT_EQ(Lab.SaveToStream(), before) << "line " << c.line;
+    Lab.Redo();
+    EXPECT_EQ(memberships(), joinedAfter) << "line " << c.line;
+    EXPECT_EQ(Lab.SaveToStream(), after) << "line " << c.line;
+    Lab.Undo();
+    EXPECT_EQ(memberships(), joinedBefore) << "line " << c.line;
+    Lab.Redo();
+  }
 }
 
 TEST_F(EditingTest, ExtendAndTrimTakeALayoutAsReferenceRectangle) {
