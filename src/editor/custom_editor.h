@@ -255,6 +255,8 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   TMVDragType DividerAt(TPoint pt, int* index = nullptr) const;
   bool StartDividerDrag(TPoint pt);
   void DividerTo(TPoint p);
+  // A dropped or abandoned divider gives the selection back to its layout.
+  void EndDividerDrag();
   // Alignment lines.
   bool ShowsAlignLines() const;
   void RefreshAlignLines();

@@ -402,6 +402,39 @@ TEST_F(EditingTest, UndoAndRedoRestoreLayoutMembership) {
   }
 }
 
+// While a divider is dragged its column is the selection; the drop (one undo
+// step) or Escape (nothing) gives the selection back to the layout.
+TEST_F(EditingTest, ADividerDragSelectsItsColumnUntilTheDrop) {
+  TMVLayout* layout = Layout();
+  const int32_t start = layout->ColBand(0).Right;
+  struct Case {
+    int line;
+    bool cancel;
+    int32_t right;
+  };
+  for (const Case& c : {Case{__LINE__, true, start}, Case{__LINE__, false, Mm(30)}}) {
+    Editor.SetSelect(layout);
+    Frame();
+    const QPoint from{Editor.LabelToPixelX(start), Pixel(0, 15).y()};
+    QTest::mousePress(Canvas(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(Canvas(), Pixel(28, 15));
+    QTest::mouseMove(Canvas(), Pixel(30, 15));
+    Frame();
+    EXPECT_EQ(Selection(), std::vector<TMVElement*>{layout->GetColumn(1)}) << "line " << c.line;
+    EXPECT_NEAR(layout->ColBand(0).Right, Mm(30), 30) << "line " << c.line;
+    if (c.cancel)
+      Key(Qt::Key_Escape, Qt::NoModifier);
+    else
+      QTest::mouseRelease(Canvas(), Qt::LeftButton, Qt::NoModifier, Pixel(30, 15));
+    Frame();
+    EXPECT_EQ(Selection(), std::vector<TMVElement*>{layout}) << "line " << c.line;
+    EXPECT_NEAR(layout->ColBand(0).Right, c.right, 30) << "line " << c.line;
+    EXPECT_EQ(Lab.UndoCount(), c.cancel ? 0 : 1) << "line " << c.line;
+  }
+  Lab.Undo();
+  EXPECT_EQ(layout->ColBand(0).Right, start);
+}
+
 TEST_F(EditingTest, ExtendAndTrimTakeALayoutAsReferenceRectangle) {
   RegisterElementKind(TMVEle::deLine, &MakeElementOf<TMVLine>);
   TMVLayout* layout = Layout();
