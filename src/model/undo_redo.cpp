@@ -14,7 +14,6 @@
 // claim an entry it lacks.
 
 #include "model/custom_lab.h"
-
 #include "model/custom_layout.h"
 #include "model/element.h"
 #include "model/element_factory.h"

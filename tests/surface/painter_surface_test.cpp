@@ -61,7 +61,7 @@ TEST(PainterSurface, FilledRectangleCoversThePixelsOfItsPolygon) {
     int Line;
     int Dpi;
     double Zoom;
-  } cases[] = {{__LINE__, 96, 1}, {__LINE__, 96, 2}, {__LINE__, 96, 4}, {__LINE__, 96, 0.5},
+  } cases[] = {{__LINE__, 96, 1},  {__LINE__, 96, 2},  {__LINE__, 96, 4}, {__LINE__, 96, 0.5},
                {__LINE__, 203, 1}, {__LINE__, 300, 1}, {__LINE__, 600, 1}};
   for (const auto& c : cases) {
     QImage byRect = BlankImage(300, 300, c.Dpi);
