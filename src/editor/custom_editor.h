@@ -255,6 +255,8 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   TMVDragType DividerAt(TPoint pt, int* index = nullptr) const;
   bool StartDividerDrag(TPoint pt);
   void DividerTo(TPoint p);
+  // A dropped or abandoned divider gives the selection back to its layout.
+  void EndDividerDrag();
   // Alignment lines.
   bool ShowsAlignLines() const;
   void RefreshAlignLines();
@@ -313,13 +315,12 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   TMVTopRuler* FTopRuler = nullptr;
   TMVLeftRuler* FLeftRuler = nullptr;
 
-  // The three layers, and below the selection the background and the
-  // elements already composed with their data markers.
+  // The three layers, each holding those below it: the background; the
+  // unselected elements with their data markers; the selected elements.
   QImage FBackImage;
-  QImage FEleImage;
-  QImage FSelImage;
-  bool FSelBlank = true;  // the selection layer holds nothing
   QImage FUnderSelection;
+  QImage FWithSelection;
+  bool FSelBlank = true;  // nothing selected: the frame is FUnderSelection
   bool FPaintBack = true;
   bool FPaintEle = true;
   bool FPaintSel = true;

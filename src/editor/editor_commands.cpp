@@ -147,17 +147,13 @@ void TMVCustomEditor::SelectAll() {
 void TMVCustomEditor::DeleteSelection() {
   if (!FLab || ElementsSelected.empty()) return;
   FSelectLayout = nullptr;
-  const auto n = static_cast<int32_t>(ElementsSelected.size());
   // Removing an element takes it out of the selection, so work on a copy.
   const std::vector<TMVElement*> doomed(ElementsSelected.rbegin(), ElementsSelected.rend());
-  for (int32_t i = 0; i < n; ++i) {
-    TMVElement* e = doomed[static_cast<size_t>(i)];
-    FLab->SetUnReState(i == 0 ? 1 : 2, n);
-    FLab->RecordUndo(2, e);
-    FLab->SetUnReState(-1, 0);
-    FLab->RemoveElement(e, false);
-    FLab->SetUnReState(2, 0);
-  }
+  // Every element is recorded before any is removed: removing a layout
+  // frees its members, and their entries must still name it.
+  RecordStep(doomed, 2);
+  FLab->SetUnReState(-1, 0);
+  for (TMVElement* e : doomed) FLab->RemoveElement(e, false);
   EndStep();
   ElementsSelected.clear();
   ClearSelection();

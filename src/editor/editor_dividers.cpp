@@ -4,6 +4,7 @@
 #include "editor/back_lab.h"
 #include "editor/custom_editor.h"
 #include "elements/layout/layout.h"
+#include "model/custom_lab.h"
 
 namespace {
 // A divider is hit within this many pixels of its line.
@@ -33,6 +34,15 @@ bool TMVCustomEditor::StartDividerDrag(TPoint pt) {
   int i = 0;
   const TMVDragType type = DividerAt(pt, &i);
   if (type == TMVDragType::dtMove) return false;
+  // The column or row itself is selected while its divider moves, so the
+  // inspector shows the size being dragged; its layout stays FSelectLayout.
+  const auto* layout = dynamic_cast<const TMVLayout*>(FSelectLayout);
+  TMVElement* divider = nullptr;
+  if (type == TMVDragType::dtColumn)
+    divider = layout->GetColumn(i + 1);
+  else
+    divider = layout->GetRow(i + 1);
+  if (divider) SetSelect(divider);
   TMVBackLab& c = *FBackLab;
   c.DragType = type;
   c.ColRow = i;
@@ -55,4 +65,11 @@ void TMVCustomEditor::DividerTo(TPoint p) {
     layout->DragColumn(c.ColRow, PixelToLabelX(pos) - layout->ColBand(c.ColRow).Left);
   else
     layout->DragRow(c.ColRow, PixelToLabelY(pos) - layout->RowBand(c.ColRow).Top);
+  // The first move recorded the layout; the rest of the drag is that one step.
+  FLab->SetUnReState(0, 0);
+}
+
+void TMVCustomEditor::EndDividerDrag() {
+  const TMVElement* e = GetSelect();
+  if (e && e->ElementType() == TMVEle::deColRowLay && FSelectLayout) SetSelect(FSelectLayout);
 }

@@ -1,8 +1,9 @@
 // The editor's three layers and the composition of a frame. Each layer is
-// rebuilt only when its flag is set. All three are kept as images: a
-// recording of many elements costs more to replay on every frame than to
-// draw once, and a frame that only changes the selection draws nothing but
-// the selected elements.
+// rebuilt only when its flag is set. All three are kept as opaque images,
+// each drawn over a copy of the one below: a recording of many elements
+// costs more to replay on every frame than to draw once, a transparent layer
+// costs a clear and a blend of the whole canvas, and a frame that only
+// changes the selection draws nothing but the selected elements.
 
 #include <QPainter>
 #include <cstring>
@@ -84,10 +85,10 @@ void TMVCustomEditor::ComposeFrame() {
     return;
   }
   RebuildLayers();
-  if (FUnderSelection.isNull() || screen.isNull()) return;  // no memory for the canvas
-  CopyPixels(FUnderSelection, screen);
+  const QImage& drawn = FSelBlank ? FUnderSelection : FWithSelection;
+  if (drawn.isNull() || screen.isNull()) return;  // no memory for the canvas
+  CopyPixels(drawn, screen);
   QPainter p(&screen);
-  if (!FSelBlank) p.drawImage(0, 0, FSelImage);
   for (const TMvSim& m : FSymbolSelArray) p.drawImage(m.Pos.x, m.Pos.y, MarkerImage(TMVMarker::mkData));
   const bool several = GetSelectedCount() > 1;
   for (const TMvSel& h : FLab->SelectArray) {
@@ -113,32 +114,28 @@ void TMVCustomEditor::ComposeFrame() {
   FScreenDirty = false;
 }
 
+// Each layer is drawn over a copy of the one below, so new elements below
+// the selection bring the selection back too.
 void TMVCustomEditor::RebuildLayers() {
   FLab->SetCurDrawType(TMVDrawType::tdLab);
   const QSize canvas(FCanvas.cx, FCanvas.cy);
-  bool under = FUnderSelection.size() != canvas;
   if (FBackImage.size() != canvas) FPaintBack = true;
-  if (FEleImage.size() != canvas) FPaintEle = true;
+  if (FUnderSelection.size() != canvas) FPaintEle = true;
   if (FPaintBack) {
     RecordBackground();
     FPaintBack = false;
-    under = true;
+    FPaintEle = true;
   }
   if (FPaintEle) {
     RecordElements();
     FPaintEle = false;
-    under = true;
+    FPaintSel = true;
   }
   if (FPaintSel) {
     RecordSelection();
     FPaintSel = false;
     ShowSelectionOnRulers();
   }
-  if (!under) return;
-  CopyPixels(FBackImage, FUnderSelection);
-  QPainter p(&FUnderSelection);
-  p.drawImage(0, 0, FEleImage);
-  for (const TMvSim& m : FSymbolArray) p.drawImage(m.Pos.x, m.Pos.y, MarkerImage(TMVMarker::mkData));
 }
 
 void TMVCustomEditor::RecordBackground() {
@@ -152,18 +149,21 @@ void TMVCustomEditor::RecordBackground() {
 
 void TMVCustomEditor::RecordElements() {
   FSymbolArray.clear();
-  const QSize canvas(FCanvas.cx, FCanvas.cy);
-  if (FEleImage.size() != canvas) FEleImage = QImage(canvas, QImage::Format_ARGB32_Premultiplied);
-  FEleImage.fill(Qt::transparent);
-  const TSize label{FLab->Measure().WidthRaw(), FLab->Measure().HeightRaw()};
-  TMVPainterSurface surface(&FEleImage);
-  surface.SetMapping({0, 0}, label, {0, 0}, FCanvas);
-  FGrid.Draw(surface, label);
-  FLab->DrawFrame(surface, {0, 0, label.cx, label.cy});
-  const TMVBackSurf& back = FLab->BackSurf();
-  if (back.ShowAlign() && !FDrawAlign) back.DrawGuides(surface);
-  FLab->DrawElements(surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
   ++FRecordings.Elements;
+  CopyPixels(FBackImage, FUnderSelection);
+  if (FUnderSelection.isNull()) return;
+  const TSize label{FLab->Measure().WidthRaw(), FLab->Measure().HeightRaw()};
+  {
+    TMVPainterSurface surface(&FUnderSelection);
+    surface.SetMapping({0, 0}, label, {0, 0}, FCanvas);
+    FGrid.Draw(surface, label);
+    FLab->DrawFrame(surface, {0, 0, label.cx, label.cy});
+    const TMVBackSurf& back = FLab->BackSurf();
+    if (back.ShowAlign() && !FDrawAlign) back.DrawGuides(surface);
+    FLab->DrawElements(surface, {0, 0}, TMVDrawType::tdLab, TMVFillType::ftNone);
+  }
+  QPainter p(&FUnderSelection);
+  for (const TMvSim& m : FSymbolArray) p.drawImage(m.Pos.x, m.Pos.y, MarkerImage(TMVMarker::mkData));
 }
 
 void TMVCustomEditor::RecordSelection() {
@@ -175,15 +175,13 @@ void TMVCustomEditor::RecordSelection() {
   ++FRecordings.Selection;
   const TMVBackSurf& back = FLab->BackSurf();
   const bool guides = back.ShowAlign() && FDrawAlign;
-  // An empty layer is neither cleared nor composed, which a band over an
-  // empty selection would otherwise pay for on every frame.
+  // Without a selection the frame is the layer below, not a copy of it.
   FSelBlank = ElementsSelected.empty() && !guides;
   if (FSelBlank) return;
+  CopyPixels(FUnderSelection, FWithSelection);
+  if (FWithSelection.isNull()) return;
   const TSize label{FLab->Measure().WidthRaw(), FLab->Measure().HeightRaw()};
-  const QSize canvas(FCanvas.cx, FCanvas.cy);
-  if (FSelImage.size() != canvas) FSelImage = QImage(canvas, QImage::Format_ARGB32_Premultiplied);
-  FSelImage.fill(Qt::transparent);
-  TMVPainterSurface surface(&FSelImage);
+  TMVPainterSurface surface(&FWithSelection);
   surface.SetMapping({0, 0}, label, {0, 0}, FCanvas);
   for (auto it = ElementsSelected.rbegin(); it != ElementsSelected.rend(); ++it) {
     TMVElement* e = *it;

@@ -338,6 +338,7 @@ void TMVCustomEditor::EndDrag() {
   c.UndoPending = false;
   c.RefLines.clear();
   EndStep();
+  EndDividerDrag();
   UpdateEditor(true);
   RefreshAlignLines();
 }
@@ -398,8 +399,12 @@ void TMVCustomEditor::CancelDrag() {
   c.RefLines.clear();
   if (!FLab) return;
   EndStep();
-  // The drag's step puts the elements back and is forgotten.
+  // Before the step is undone: undoing a layout makes its dividers anew.
+  EndDividerDrag();
+  // The drag's step puts the elements back and is forgotten; undoing leaves
+  // recording idle, and the next edit must still be recorded.
   if (moved) FLab->RevertStep();
+  EndStep();
   UpdateEditor(false);
 }
 

@@ -38,6 +38,7 @@ class TMVElement;
 class TMVField;
 class TMVFrontEnd;
 class TMVSurface;
+class TMVWriter;
 
 class TMVCustomLab {
  public:
@@ -267,6 +268,9 @@ class TMVCustomLab {
   QString FormatFieldText(const TMVField& field, const QString& displayFormat, bool floatAsDateTime) const;
   void PushStep(std::deque<QByteArray>& list, QByteArray step);
   void ApplyStep(std::deque<QByteArray>& from, std::deque<QByteArray>& to, bool undo);
+  void WriteEntry(TMVWriter& w, const TMVElement& e, bool withRecord) const;
+  // Puts e back in the cell of the layout with that serial, or frees it.
+  void RestoreMembership(TMVElement& e, uint32_t layoutSerial, uint16_t row, uint16_t col);
   void NotifyUndoRedo();
   void Rotate(bool left);
   void AfterLoad(bool preview);

@@ -29,6 +29,14 @@ double AngleOf(const QRectF& r, TPoint p) {
   return std::atan2(-(p.y - c.y()), p.x - c.x()) * 180.0 / std::numbers::pi;
 }
 
+// Past this many pixels from the device's origin the rasteriser clips a
+// path before it fills it; a rectangle that far out keeps the general path.
+constexpr double kFarthestRasterRect = 16384;
+
+// The first pixel whose centre lies past an edge, the edge taken on the
+// 1/64 pixel grid that the rasteriser fills paths on.
+int FirstPixelPast(double edge) { return static_cast<int>(std::floor(std::floor(edge * 64 + 0.5) / 64 - 0.5)) + 1; }
+
 double SweepBetween(double start, double end) {
   double sweep = end - start;
   while (sweep <= 0) sweep += 360;
@@ -116,11 +124,7 @@ QFont TMVPainterSurface::TextFont() const {
   return f;
 }
 
-TSize TMVPainterSurface::TextExtent(const QString& text) const {
-  const QFontMetricsF fm(TextFont());
-  return {static_cast<int32_t>(std::lround(fm.horizontalAdvance(text))),
-          static_cast<int32_t>(std::lround(fm.ascent() + fm.descent()))};
-}
+TSize TMVPainterSurface::TextExtent(const QString& text) const { return MeasuredExtent(TextFont(), text); }
 
 TTextMetric TMVPainterSurface::TextMetrics() const {
   const QFontMetricsF fm(FState.QtFont);
@@ -232,12 +236,40 @@ double TMVPainterSurface::DevicePixelInLogical() const {
   return scale > 0 ? 1.0 / scale : 1.0;
 }
 
-void TMVPainterSurface::DrawFigure(const QRectF& bounds, const ShapeOf& shape) {
+std::optional<QRect> TMVPainterSurface::RasterPixels(const QRectF& r) const {
+  if (FRecording || FPainter->paintEngine()->type() != QPaintEngine::Raster) return std::nullopt;
+  const QTransform t = FPainter->combinedTransform();
+  if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0 || t != FPainter->worldTransform())
+    return std::nullopt;
+  const QRectF d = t.mapRect(r);
+  if (std::max({std::abs(d.left()), std::abs(d.right()), std::abs(d.top()), std::abs(d.bottom())}) >
+      kFarthestRasterRect)
+    return std::nullopt;
+  return QRect(QPoint(FirstPixelPast(d.left()), FirstPixelPast(d.top())),
+               QPoint(FirstPixelPast(d.right()) - 1, FirstPixelPast(d.bottom()) - 1));
+}
+
+void TMVPainterSurface::FillFigure(const QRectF& bounds, const ShapeOf& shape, bool rectangle) {
+  const QColor color = ToQColor(FState.Brush.Color);
+  const std::optional<QRect> pixels = rectangle ? RasterPixels(bounds) : std::nullopt;
+  if (!pixels) {
+    FPainter->fillPath(shape(bounds), color);
+    return;
+  }
+  // The same pixels as the path would fill, without tracing its outline.
+  if (pixels->isEmpty()) return;
+  const QTransform world = FPainter->worldTransform();
+  FPainter->setWorldTransform(QTransform());
+  FPainter->fillRect(*pixels, color);
+  FPainter->setWorldTransform(world);
+}
+
+void TMVPainterSurface::DrawFigure(const QRectF& bounds, const ShapeOf& shape, bool rectangle) {
   if (FInPath) {
     FPath.addPath(shape(bounds));
     return;
   }
-  if (FState.Brush.Style == TBrushStyle::bsSolid) FPainter->fillPath(shape(bounds), ToQColor(FState.Brush.Color));
+  if (FState.Brush.Style == TBrushStyle::bsSolid) FillFigure(bounds, shape, rectangle);
   if (FState.Pen.Style == TPenStyle::psClear) return;
   const QPen pen = MakePen();
   QRectF outline = bounds;
@@ -301,11 +333,14 @@ void TMVPainterSurface::FillGradient(const TRect& r, TGradientKind kind, TColor 
 }
 
 void TMVPainterSurface::Rectangle(const TRect& r) {
-  DrawFigure(ToQ(r), [](const QRectF& b) {
-    QPainterPath p;
-    p.addRect(b);
-    return p;
-  });
+  DrawFigure(
+      ToQ(r),
+      [](const QRectF& b) {
+        QPainterPath p;
+        p.addRect(b);
+        return p;
+      },
+      true);
 }
 
 void TMVPainterSurface::RoundRect(const TRect& r, int32_t ellipseWidth, int32_t ellipseHeight) {

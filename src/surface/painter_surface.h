@@ -9,6 +9,7 @@
 #include <QTransform>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "surface/surface.h"
@@ -104,9 +105,13 @@ class TMVPainterSurface final : public TMVSurface {
   bool NeedsOutlines(const QFont& font) const;
   QPen MakePen() const;
   double DevicePixelInLogical() const;
+  // The device pixels a path filling r would cover, where the raster
+  // engine fills it without transforming or recording anything.
+  std::optional<QRect> RasterPixels(const QRectF& r) const;
+  void FillFigure(const QRectF& bounds, const ShapeOf& shape, bool rectangle);
   // Fills and outlines a closed figure given by its bounds, with the rules of
   // inside-frame and thin pens, or adds it to the open path.
-  void DrawFigure(const QRectF& bounds, const ShapeOf& shape);
+  void DrawFigure(const QRectF& bounds, const ShapeOf& shape, bool rectangle = false);
   void StrokeOpen(const QPainterPath& path);
 
   std::unique_ptr<QPainter> FOwnPainter;

@@ -7,6 +7,9 @@
 namespace {
 constexpr int kDefaultPixelSize = 13;
 constexpr int kReferencePixelSize = 1000;
+// Enough for the words of a few hundred labels; past it the cache starts
+// again rather than grow with every text ever typed.
+constexpr qsizetype kMostExtents = 20000;
 
 QFont BaseFont(const TMVFont& font) {
   QFont f(font.Name);
@@ -46,4 +49,18 @@ QFont ToQFont(const TMVFont& font) {
     pixelSize = -font.Height;
   f.setPixelSize(std::max(1, pixelSize));
   return f;
+}
+
+TSize MeasuredExtent(const QFont& font, const QString& text) {
+  using TKey = std::pair<QFont, QString>;
+  static QHash<TKey, TSize> cache;
+  TKey key{font, text};
+  auto it = cache.constFind(key);
+  if (it != cache.constEnd()) return *it;
+  const QFontMetricsF fm(font);
+  const TSize extent{static_cast<int32_t>(std::lround(fm.horizontalAdvance(text))),
+                     static_cast<int32_t>(std::lround(fm.ascent() + fm.descent()))};
+  if (cache.size() >= kMostExtents) cache.clear();
+  cache.insert(std::move(key), extent);
+  return extent;
 }

@@ -3,6 +3,8 @@
 // and deletion, each checked against the document and its undo history.
 
 #include <QTest>
+#include <functional>
+#include <tuple>
 
 #include "editor/editor_fixture.h"
 #include "elements/layout/layout.h"
@@ -335,6 +337,102 @@ TEST_F(EditingTest, APastedLayoutTakesTheMembersCopiedWithItAndNeverJoinsTheOrig
   EXPECT_EQ(alone->EleAlign(), TMVEleAlign::eaNone);
   EXPECT_EQ(alone->P1(), (right->P1() + TPoint{200, 200}));
   EXPECT_EQ(layout->Elements(), (std::vector<TMVElement*>{left, right}));
+}
+
+// Undo and redo give layouts their members back in their cells, whether the
+// layout was pasted, deleted with them, or a member was dragged out of it.
+TEST_F(EditingTest, UndoAndRedoRestoreLayoutMembership) {
+  TMVLayout* layout = Layout();
+  TMVElement* left = Member(layout, 12, 8);
+  TMVElement* right = Member(layout, 28, 8);
+  // Each layout of the label with its members' serials, row and column, in
+  // serial order.
+  auto memberships = [&] {
+    std::vector<std::vector<std::tuple<uint32_t, int, int>>> all;
+    for (int i = 0; i < Lab.ElementCount(); ++i) {
+      const auto* l = dynamic_cast<const TMVLayout*>(Lab.ElementAt(i));
+      if (!l) continue;
+      all.emplace_back();
+      for (const TMVElement* m : l->Elements()) all.back().emplace_back(m->Serial(), m->RowLayout, m->ColLayout);
+      std::ranges::sort(all.back());
+    }
+    return all;
+  };
+  struct Case {
+    int line;
+    std::function<void()> action;
+  };
+  const Case cases[] = {
+      {__LINE__,
+       [&] {
+         Editor.SetSelect(layout);
+         Editor.AddToSelection(left);
+         Editor.AddToSelection(right);
+         Editor.CopySelection();
+         Editor.PasteSelection();
+       }},
+      {__LINE__,
+       [&] {
+         // Deleted elements come back at the back, in the order they were
+         // deleted: the last selected first.
+         Editor.SetSelect(Lab.ElementAt(Lab.ElementCount() - 1));
+         Editor.AddToSelection(Lab.ElementAt(Lab.ElementCount() - 2));
+         Editor.AddToSelection(Lab.ElementAt(Lab.ElementCount() - 3));
+         Editor.DeleteSelection();
+       }},
+      {__LINE__, [&] { Drag(Pixel(13, 7.5), Pixel(60, 40)); }},
+  };
+  for (const Case& c : cases) {
+    const QByteArray before = Lab.SaveToStream();
+    const auto joinedBefore = memberships();
+    c.action();
+    Frame();
+    const QByteArray after = Lab.SaveToStream();
+    const auto joinedAfter = memberships();
+    ASSERT_NE(after, before) << "line " << c.line;
+    Lab.Undo();
+    EXPECT_EQ(memberships(), joinedBefore) << "line " << c.line;
+    EXPECT_EQ(Lab.SaveToStream(), before) << "line " << c.line;
+    Lab.Redo();
+    EXPECT_EQ(memberships(), joinedAfter) << "line " << c.line;
+    EXPECT_EQ(Lab.SaveToStream(), after) << "line " << c.line;
+    Lab.Undo();
+    EXPECT_EQ(memberships(), joinedBefore) << "line " << c.line;
+    Lab.Redo();
+  }
+}
+
+// While a divider is dragged its column is the selection; the drop (one undo
+// step) or Escape (nothing) gives the selection back to the layout.
+TEST_F(EditingTest, ADividerDragSelectsItsColumnUntilTheDrop) {
+  TMVLayout* layout = Layout();
+  const int32_t start = layout->ColBand(0).Right;
+  struct Case {
+    int line;
+    bool cancel;
+    int32_t right;
+  };
+  for (const Case& c : {Case{__LINE__, true, start}, Case{__LINE__, false, Mm(30)}}) {
+    Editor.SetSelect(layout);
+    Frame();
+    const QPoint from{Editor.LabelToPixelX(start), Pixel(0, 15).y()};
+    QTest::mousePress(Canvas(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(Canvas(), Pixel(28, 15));
+    QTest::mouseMove(Canvas(), Pixel(30, 15));
+    Frame();
+    EXPECT_EQ(Selection(), std::vector<TMVElement*>{layout->GetColumn(1)}) << "line " << c.line;
+    EXPECT_NEAR(layout->ColBand(0).Right, Mm(30), 30) << "line " << c.line;
+    if (c.cancel)
+      Key(Qt::Key_Escape, Qt::NoModifier);
+    else
+      QTest::mouseRelease(Canvas(), Qt::LeftButton, Qt::NoModifier, Pixel(30, 15));
+    Frame();
+    EXPECT_EQ(Selection(), std::vector<TMVElement*>{layout}) << "line " << c.line;
+    EXPECT_NEAR(layout->ColBand(0).Right, c.right, 30) << "line " << c.line;
+    EXPECT_EQ(Lab.UndoCount(), c.cancel ? 0 : 1) << "line " << c.line;
+  }
+  Lab.Undo();
+  EXPECT_EQ(layout->ColBand(0).Right, start);
 }
 
 TEST_F(EditingTest, ExtendAndTrimTakeALayoutAsReferenceRectangle) {

@@ -20,15 +20,16 @@ TEST_F(EditorTest, OnlyTheFlaggedLayerIsRecordedAgain) {
   const Case cases[] = {
       {__LINE__, [] {}, {0, 0, 0}},
       {__LINE__, [&] { Lab.RequestRepaint(TMVRepaintKind::rkSelection, true, QString()); }, {0, 0, 1}},
-      {__LINE__, [&] { Lab.RequestRepaint(TMVRepaintKind::rkElements, true, QString()); }, {0, 1, 0}},
-      {__LINE__, [&] { Lab.RequestRepaint(TMVRepaintKind::rkBackground, true, QString()); }, {1, 0, 0}},
+      // A layer is drawn over the one below it, so a change below redraws what lies above.
+      {__LINE__, [&] { Lab.RequestRepaint(TMVRepaintKind::rkElements, true, QString()); }, {0, 1, 1}},
+      {__LINE__, [&] { Lab.RequestRepaint(TMVRepaintKind::rkBackground, true, QString()); }, {1, 1, 1}},
       {__LINE__, [&] { Lab.RequestRepaint(TMVRepaintKind::rkLayersBitmap, true, QString()); }, {0, 1, 1}},
       {__LINE__, [&] { Lab.RequestRepaint(TMVRepaintKind::rkAll, true, QString()); }, {1, 1, 1}},
       // A selected element lives in the selection layer, the others below it.
       {__LINE__, [&] { selected->SetColor(0xFF0000); }, {0, 0, 1}},
-      {__LINE__, [&] { other->SetColor(0xFF0000); }, {0, 1, 0}},
+      {__LINE__, [&] { other->SetColor(0xFF0000); }, {0, 1, 1}},
       {__LINE__, [&] { Editor.SetSelColor(0x00FFFF); }, {0, 0, 1}},
-      {__LINE__, [&] { Lab.BackSurf().SetColor(0xFFFFF0); }, {1, 0, 0}},
+      {__LINE__, [&] { Lab.BackSurf().SetColor(0xFFFFF0); }, {1, 1, 1}},
       // Changing the selection moves elements between the two layers.
       {__LINE__, [&] { Editor.SetSelect(other); }, {0, 1, 1}},
       // Several requests before a frame record once.

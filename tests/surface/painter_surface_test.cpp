@@ -81,6 +81,48 @@ TEST(PainterSurface, GradientsRunFromEdgeToEdgeOrFromRimToCentre) {
   }
 }
 
+// A filled rectangle takes the pixels its outline as a polygon would, edges
+// on half pixels and fine fractions included, at the editor's zoom levels and
+// printer resolutions.
+TEST(PainterSurface, FilledRectangleCoversThePixelsOfItsPolygon) {
+  const struct {
+    int Line;
+    int Dpi;
+    double Zoom;
+  } cases[] = {{__LINE__, 96, 1},  {__LINE__, 96, 2},  {__LINE__, 96, 4}, {__LINE__, 96, 0.5},
+               {__LINE__, 203, 1}, {__LINE__, 300, 1}, {__LINE__, 600, 1}};
+  for (const auto& c : cases) {
+    QImage byRect = BlankImage(300, 300, c.Dpi);
+    QImage byPolygon = byRect;
+    // 100 inches on the device, and the image's width in 1/100 mm.
+    const auto device = static_cast<int32_t>(std::lround(c.Dpi * c.Zoom * 100));
+    const auto span = static_cast<int32_t>(250 * 2540 / (c.Dpi * c.Zoom));
+    for (QImage* image : {&byRect, &byPolygon}) {
+      TMVPainterSurface s(image);
+      s.SetMapping({0, 0}, {254000, 254000}, {3, 7}, {device, device});
+      s.SetPen({clBlack, 0, TPenStyle::psClear});
+      for (int i = 0; i < 200; ++i) {
+        // Positions in 1/100 mm spread over the image with every remainder.
+        const int32_t left = (i * 377) % span;
+        const int32_t top = (i * 911) % span;
+        const TRect r{left, top, left + 1 + (i * 131) % (span / 4), top + 1 + (i * 53) % (span / 4)};
+        s.SetBrush({static_cast<TColor>(0x102030 * (i % 7 + 1)), TBrushStyle::bsSolid});
+        if (image == &byRect) {
+          s.Rectangle(r);
+        } else {
+          const TPoint corners[] = {{r.Left, r.Top}, {r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left, r.Bottom}};
+          s.Polygon(corners);
+        }
+      }
+    }
+    if (byRect != byPolygon) {
+      SaveTestImage(byRect, QStringLiteral("surface-rect-%1").arg(c.Line));
+      SaveTestImage(byPolygon, QStringLiteral("surface-polygon-%1").arg(c.Line));
+    }
+    EXPECT_TRUE(byRect == byPolygon) << "case on line " << c.Line;
+  }
+}
+
 TEST(PainterSurface, InsideFramePenKeepsTheStrokeInsideTheFigure) {
   Page page(4000, 4000);
   page.Surface->SetBrush({clWhite, TBrushStyle::bsClear});
