@@ -108,6 +108,19 @@ bool InkOutside(const TMVElementRaster& raster) {
   return false;
 }
 
+bool InkIn(const TMVElementRaster& raster, const TRect& area) {
+  const auto pixel = [&](int64_t v) { return static_cast<int>((kBorder + v) * raster.Dpi / kUnitsPerInch); };
+  // A pixel of grace inside every edge: ink that only touches the area lies
+  // on the grid's rounding.
+  const QRect box =
+      QRect(QPoint(pixel(area.Left) + 1, pixel(area.Top) + 1), QPoint(pixel(area.Right) - 1, pixel(area.Bottom) - 1))
+          .intersected(raster.Ink);
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      if (Inked(raster.Image, x, y)) return true;
+  return false;
+}
+
 TRect InkArea(const TMVElementRaster& raster, int32_t margin) {
   const QRect& ink = raster.Ink;
   const auto units = [&](int pixels) { return MulDiv(pixels, kUnitsPerInch, raster.Dpi) - kBorder; };
