@@ -533,6 +533,12 @@ const std::map<QString, TDraw>& Pictures() {
          d.P.drawEllipse(QRectF(10, 12, 10, 10));
          d.P.drawLine(QPointF(19, 21), QPointF(24, 26));
        }},
+      {QStringLiteral("Check"),
+       [](TPen& d) {
+         d.Page();
+         d.Line(3.5, kGreen);
+         d.P.drawPolyline(QPolygonF({QPointF(10, 17), QPointF(15, 23), QPointF(24, 11)}));
+       }},
   };
   return pictures;
 }

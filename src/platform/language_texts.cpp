@@ -60,6 +60,7 @@ constexpr std::array kTexts = {
     TMVTextKey{T::MVTprprinterList, kTranslate, "MVTprprinter", "Print"},
     TMVTextKey{T::MVTprcopies, kTranslate, "MVTprcopies", "Print"},
     TMVTextKey{T::MVTprhintcopies, kTranslate, "MVTprhintcopies", "Copies number to print"},
+    TMVTextKey{T::MVTprcheck, kTranslate, "MVTprcheck", "Check"},
     TMVTextKey{T::MVTfiopen, kTranslate, "MVTfiopen", "Open"},
     TMVTextKey{T::MVTfisave, kTranslate, "MVTfisave", "Save"},
     TMVTextKey{T::MVTfisaveas, kTranslate, "MVTfisaveas", "Save As..."},

@@ -55,6 +55,7 @@ enum class TMVLangText : uint16_t {
   MVTprprinterList,  // "MVTprprinter" as the printer list item of the printing tab
   MVTprcopies,
   MVTprhintcopies,
+  MVTprcheck,
   MVTfiopen,
   MVTfisave,
   MVTfisaveas,
