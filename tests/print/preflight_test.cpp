@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -271,23 +272,30 @@ TEST(PreflightText, CutByItsFrameOrTheLabel) {
   for (const TLone& c : cases) CheckLone(c);
 }
 
-// A Code 128 at (1500, 1500) with 3 mm quiet zones: a mark in either zone
-// spoils it, one beside it or a frame round the label does not.
+// A Code 128 at (1500, 1500) with 3 mm quiet zones: a dark mark in either
+// zone spoils it; one beside it, a light one or a frame round the label
+// does not.
 TEST(PreflightQuietZone, AnotherElementInAQuietZone) {
-  const auto withBar = [](int angle, TPoint p1, TPoint p2) {
+  // fill: a box of one colour, pen and ground, instead of an outline.
+  const auto withBar = [](int angle, TPoint p1, TPoint p2, std::optional<TColor> fill = std::nullopt) {
     return [=](TMVCustomLab& lab) {
       const TPoint at = angle == 0 ? TPoint{1500, 1500} : TPoint{1500, 3400};
       auto* bar = static_cast<TMVBarCode*>(Place(lab, TMVEle::deBar, QStringLiteral("Bar"), at));
       bar->SetCodeType(TMVBar::CODE128B);
       bar->SetBarCode(QStringLiteral("PF-30"));
       bar->SetAngle(angle);
-      Place(lab, TMVEle::deRect, QStringLiteral("Box"), p1, p2);
+      TMVElement* box = Place(lab, TMVEle::deRect, QStringLiteral("Box"), p1, p2);
+      if (!fill) return;
+      box->SetColor(*fill);
+      box->SetBackColor(*fill);
+      box->SetTransparent(false);
     };
   };
   const auto spoiled = std::vector{std::pair{QStringLiteral("Bar"), TMVProblemKind::pkQuietZone}};
   const TLone cases[] = {
       {__LINE__, "mark in the left zone", withBar(0, {1600, 1800}, {1700, 2000}), spoiled},
       {__LINE__, "mark left of the zone", withBar(0, {1000, 1800}, {1400, 2000}), {}},
+      {__LINE__, "light yellow patch in the left zone", withBar(0, {1600, 1800}, {1700, 2000}, 0x80FFFF), {}},
       {__LINE__, "mark below the bars and text", withBar(0, {1600, 3000}, {1700, 3200}), {}},
       {__LINE__, "frame round the label", withBar(0, {0, 0}, {6000, 3500}), {}},
       // Turned a quarter about (1500, 3400): the bars run up, the first zone

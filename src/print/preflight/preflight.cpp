@@ -271,7 +271,8 @@ bool TMVPreflight::InkInZone(TMVElement& element, const std::optional<QString>& 
                       QStringLiteral("%1,%2,%3,%4").arg(zone.Left).arg(zone.Top).arg(zone.Right).arg(zone.Bottom);
   const auto found = FInkInZone.constFind(key);
   if (found != FInkInZone.cend()) return *found;
-  const bool inked = InkIn(RenderAlone(FLab, element, kOutlineDpi, FLab.PrintInfo().FillType()), zone);
+  // Light colours leave a quiet zone quiet: a scanner looks for dark bars.
+  const bool inked = DarkIn(RenderAlone(FLab, element, kOutlineDpi, FLab.PrintInfo().FillType()), zone);
   FInkInZone.insert(key, inked);
   return inked;
 }
