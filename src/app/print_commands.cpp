@@ -59,7 +59,9 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   TCommandBar& bar = context.Bar;
   bar.Add(TBar::Label, TBar::Printing, Print, TCommandBar::TButton::Large);
   bar.Add(TBar::Label, TBar::Printing, Preview, TCommandBar::TButton::Large);
-  bar.Add(TBar::Label, TBar::Printing, Check, TCommandBar::TButton::Large);
+  // Beside the printer choice, in one column with it: the bar has no room
+  // for a third large button.
+  bar.Add(TBar::Label, TBar::Printing, Check);
   bar.Add(TBar::Label, TBar::Printing, SelPrinter);
   bar.AddWidget(TBar::Label, TBar::Printing, FPrinterList);
   bar.AddWidget(TBar::Label, TBar::Printing, FCopiesBox);
@@ -171,6 +173,7 @@ void TPrintCommands::RunCheck() {
         }
       }
       TMvPrw window(*pages, FContext.Languages(), FContext.FrontEnd, FContext.Window);
+      window.SetPrintHandler([this, &printer] { PrintFromPreview(*printer); });
       window.ShowLabel(problem.Page, LabelOnPaper(FContext.Lab, problem));
       window.exec();
     });
