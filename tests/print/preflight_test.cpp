@@ -233,41 +233,41 @@ TMVElement* Place(TMVCustomLab& lab, TMVEle kind, const QString& id, TPoint p1, 
   return e;
 }
 
-void Paragraph(TMVCustomLab& lab, TPoint p1, TPoint p2, const QString& text) {
-  SetPropValue(*Place(lab, TMVEle::deParagraph, QStringLiteral("Para"), p1, p2), QStringLiteral("Text"), text);
+// What each case puts on the label.
+std::function<void(TMVCustomLab&)> Paragraph(TPoint p1, TPoint p2, const QString& text) {
+  return [=](TMVCustomLab& lab) {
+    SetPropValue(*Place(lab, TMVEle::deParagraph, QStringLiteral("Para"), p1, p2), QStringLiteral("Text"), text);
+  };
+}
+std::function<void(TMVCustomLab&)> Text(const QString& text) {
+  return [=](TMVCustomLab& lab) {
+    SetPropValue(*Place(lab, TMVEle::deText, QStringLiteral("Name"), {300, 300}), QStringLiteral("Text"), text);
+  };
+}
+std::function<void(TMVCustomLab&)> Table(int32_t right, const QString& title) {
+  return [=](TMVCustomLab& lab) {
+    static_cast<TMVTable*>(Place(lab, TMVEle::deTable, QStringLiteral("Grid"), {500, 500}, {right, 3000}))
+        ->SetTitleText(title);
+  };
 }
 
 TEST(PreflightText, CutByItsFrameOrTheLabel) {
   const QString words = QStringLiteral("one two three four five six seven eight nine ten");
-  const auto cut = [](const char* id) { return std::vector{std::pair{QString::fromLatin1(id), TMVProblemKind::pkTextCut}}; };
+  const auto cut = [](const char* id) {
+    return std::vector{std::pair{QString::fromLatin1(id), TMVProblemKind::pkTextCut}};
+  };
   const TLone cases[] = {
-      {__LINE__, "paragraph holding its words", [&](TMVCustomLab& lab) { Paragraph(lab, {500, 500}, {5500, 3000}, words); }, {}},
+      {__LINE__, "paragraph holding its words", Paragraph({500, 500}, {5500, 3000}, words), {}},
       {__LINE__, "paragraph one line high for two lines of words",
-       [&](TMVCustomLab& lab) { Paragraph(lab, {500, 500}, {5500, 1100}, words + QLatin1Char(' ') + words); },
-       cut("Para")},
-      {__LINE__, "paragraph lower than its font", [&](TMVCustomLab& lab) { Paragraph(lab, {500, 500}, {5500, 800}, words); },
-       cut("Para")},
+       Paragraph({500, 500}, {5500, 1100}, words + QLatin1Char(' ') + words), cut("Para")},
+      {__LINE__, "paragraph lower than its font", Paragraph({500, 500}, {5500, 800}, words), cut("Para")},
       {__LINE__, "paragraph narrower than one word",
-       [&](TMVCustomLab& lab) { Paragraph(lab, {500, 500}, {1000, 3000}, QStringLiteral("Wordthatneverends")); },
-       cut("Para")},
-      {__LINE__, "text within the label",
-       [&](TMVCustomLab& lab) { SetPropValue(*Place(lab, TMVEle::deText, QStringLiteral("Name"), {300, 300}), QStringLiteral("Text"), QStringLiteral("Tea")); },
-       {}},
-      {__LINE__, "text running off the label's right edge",
-       [&](TMVCustomLab& lab) { SetPropValue(*Place(lab, TMVEle::deText, QStringLiteral("Name"), {300, 300}), QStringLiteral("Text"), words); },
-       cut("Name")},
-      {__LINE__, "table title wider than the table",
-       [&](TMVCustomLab& lab) {
-         auto* table = static_cast<TMVTable*>(Place(lab, TMVEle::deTable, QStringLiteral("Grid"), {500, 500}, {2500, 3000}));
-         table->SetTitleText(QStringLiteral("A title far wider than its table"));
-       },
+       Paragraph({500, 500}, {1000, 3000}, QStringLiteral("Wordthatneverends")), cut("Para")},
+      {__LINE__, "text within the label", Text(QStringLiteral("Tea")), {}},
+      {__LINE__, "text running off the label's right edge", Text(words), cut("Name")},
+      {__LINE__, "table title wider than the table", Table(2500, QStringLiteral("A title far wider than its table")),
        cut("Grid")},
-      {__LINE__, "table title in its band",
-       [&](TMVCustomLab& lab) {
-         auto* table = static_cast<TMVTable*>(Place(lab, TMVEle::deTable, QStringLiteral("Grid"), {500, 500}, {5500, 3000}));
-         table->SetTitleText(QStringLiteral("Items"));
-       },
-       {}},
+      {__LINE__, "table title in its band", Table(5500, QStringLiteral("Items")), {}},
   };
   for (const TLone& c : cases) CheckLone(c);
 }
