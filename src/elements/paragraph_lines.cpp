@@ -117,8 +117,8 @@ class TLineFiller {
       // Only a line of one word can be wider than its bounds, and
       // justification never stretches such a line.
       if (FGaps == 0)
-        FFit.Overflow = static_cast<int32_t>(
-            std::clamp<int64_t>(FSurface.TextExtent(FLine).cx - (FRight - FLeft), FFit.Overflow, std::numeric_limits<int32_t>::max()));
+        FFit.Overflow = static_cast<int32_t>(std::clamp<int64_t>(FSurface.TextExtent(FLine).cx - (FRight - FLeft),
+                                                                 FFit.Overflow, std::numeric_limits<int32_t>::max()));
     }
     if (FFrame.Alignment == TTextFormat::tfRight || FFrame.Alignment == TTextFormat::tfCenter) {
       const int64_t w = FSurface.TextExtent(FLine).cx;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "barcodes/barcode_element.h"
-#include "elements/table/table.h"
 #include "elements/element_kinds.h"
+#include "elements/table/table.h"
 #include "model/binding/record_cursor.h"
 #include "model/custom_lab.h"
 #include "model/data_element.h"
@@ -133,10 +133,8 @@ TEST_F(Preflight, ReportsEachFaultOnTheRecordThatHasIt) {
   SetPropValue(*picture, QStringLiteral("FileImage"), dir.filePath(QStringLiteral("gone.png")));
 
   const std::vector<TSeen> expected{
-      {1, QStringLiteral("Qr"), TMVProblemKind::pkNarrowModule},
-      {1, QStringLiteral("Logo"), TMVProblemKind::pkPicture},
-      {2, QStringLiteral("Ean"), TMVProblemKind::pkPlaceholder},
-      {3, QStringLiteral("Name"), TMVProblemKind::pkTextCut},
+      {1, QStringLiteral("Qr"), TMVProblemKind::pkNarrowModule}, {1, QStringLiteral("Logo"), TMVProblemKind::pkPicture},
+      {2, QStringLiteral("Ean"), TMVProblemKind::pkPlaceholder}, {3, QStringLiteral("Name"), TMVProblemKind::pkTextCut},
       {4, QStringLiteral("Name"), TMVProblemKind::pkEmptyField},
   };
   EXPECT_EQ(Check(203), expected);

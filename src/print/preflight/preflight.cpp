@@ -255,8 +255,8 @@ void TMVPreflight::CheckQuietZones() {
       TMVElement* other = FLab.ElementAt(i);
       if (other == drawn.Bar || !other->Print() || placedByLayout(*other)) continue;
       const std::optional<QString> value = ValueOf(*other);
-      const bool inZone = std::any_of(zones.begin(), zones.end(),
-                                      [&](const TRect& zone) { return InkInZone(*other, value, zone); });
+      const bool inZone =
+          std::any_of(zones.begin(), zones.end(), [&](const TRect& zone) { return InkInZone(*other, value, zone); });
       if (inZone)
         Report(bar, TMVProblemKind::pkQuietZone, QStringLiteral("%1 prints in the quiet zone").arg(other->ID()),
                !drawn.Bound && !value);

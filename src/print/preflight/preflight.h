@@ -9,8 +9,8 @@
 
 #include <QHash>
 #include <QSet>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 

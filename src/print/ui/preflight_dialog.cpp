@@ -41,8 +41,9 @@ TFPreflight::TFPreflight(const TMVPreflight& preflight, const TMVLanguages& lang
   FTable->horizontalHeader()->setStretchLastSection(true);
   for (int row = 0; row < FTable->rowCount(); ++row) {
     const TMVPreflightProblem& p = FProblems[static_cast<size_t>(row)];
-    const QStringList cells{QString::number(p.Record), QString::number(p.Label), QString::number(p.Page), p.Element,
-                            ProblemName(p.Kind), p.Detail};
+    const QStringList cells{QString::number(p.Record), QString::number(p.Label),
+                            QString::number(p.Page),   p.Element,
+                            ProblemName(p.Kind),       p.Detail};
     for (int column = 0; column < cells.size(); ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
       if (column < 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
