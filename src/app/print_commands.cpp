@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QToolButton>
 #include <optional>
@@ -166,11 +167,15 @@ void TPrintCommands::RunCheck() {
     Guarded([&] {
       if (!pages) {
         pages.emplace(job);
-        if (!RenderPreview(*pages, job, *printer)) {
+        bool rendered = false;
+        // Pages cancelled or failed half-way are not kept for the next choice.
+        const auto dropUnrendered = qScopeGuard([&] {
+          if (rendered) return;
           pages->Close();
           pages.reset();
-          return;
-        }
+        });
+        rendered = RenderPreview(*pages, job, *printer);
+        if (!rendered) return;
       }
       TMvPrw window(*pages, FContext.Languages(), FContext.FrontEnd, FContext.Window);
       window.SetPrintHandler([this, &printer] { PrintFromPreview(*printer); });
