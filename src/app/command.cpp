@@ -1,5 +1,6 @@
 #include "app/command.h"
 
+#include <QSpinBox>
 #include <QWidget>
 
 #include "platform/language_file.h"
@@ -9,6 +10,12 @@ namespace {
 // of a control's tip.
 constexpr const char* kCaptionText = "captionText";
 constexpr const char* kTipText = "tipText";
+constexpr const char* kPrefixText = "prefixText";
+
+void SetPrefix(QSpinBox* box, const TMVLanguages& language) {
+  const QVariant text = box->property(kPrefixText);
+  if (text.isValid()) box->setPrefix(language.Text(static_cast<TMVLangText>(text.toInt())) + QStringLiteral(": "));
+}
 }  // namespace
 
 QAction* MakeCommand(const TMVCommandInfo& info, const TMVLanguages& language, QObject* parent) {
@@ -37,6 +44,11 @@ void KeepTranslated(QAction* action, TMVLangText caption) {
 
 void KeepTranslatedTip(QWidget* control, TMVLangText tip) { control->setProperty(kTipText, static_cast<int>(tip)); }
 
+void KeepTranslatedPrefix(QSpinBox* box, TMVLangText prefix, const TMVLanguages& language) {
+  box->setProperty(kPrefixText, static_cast<int>(prefix));
+  SetPrefix(box, language);
+}
+
 void TranslateCommands(const QObject& root, const TMVLanguages& language) {
   for (QAction* action : root.findChildren<QAction*>()) {
     const QVariant text = action->property(kCaptionText);
@@ -45,5 +57,6 @@ void TranslateCommands(const QObject& root, const TMVLanguages& language) {
   for (QWidget* control : root.findChildren<QWidget*>()) {
     const QVariant tip = control->property(kTipText);
     if (tip.isValid()) control->setToolTip(language.Text(static_cast<TMVLangText>(tip.toInt())));
+    if (auto* box = qobject_cast<QSpinBox*>(control)) SetPrefix(box, language);
   }
 }

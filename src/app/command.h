@@ -9,6 +9,7 @@
 
 #include "platform/language_texts.h"
 
+class QSpinBox;
 class QWidget;
 class TMVLanguages;
 
@@ -29,7 +30,9 @@ void KeepTranslated(QAction* action, TMVLangText caption);
 
 // Lets a control's tip follow the language.
 void KeepTranslatedTip(QWidget* control, TMVLangText tip);
+// Lets a number box's prefix ("text: ") follow the language.
+void KeepTranslatedPrefix(QSpinBox* box, TMVLangText prefix, const TMVLanguages& language);
 
-// Gives every command and every control with a kept tip below root that carries a language text its caption
+// Gives every command and every control with a kept tip or prefix below root that carries a language text its caption
 // in the current language.
 void TranslateCommands(const QObject& root, const TMVLanguages& language);

@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "app/command_icons.h"
 #include "platform/language_file.h"
@@ -62,6 +65,26 @@ constexpr const char* kCaptionText = "captionText";
 QString Key(const char* tab, const char* group) { return QLatin1String(tab) + QLatin1Char('/') + QLatin1String(group); }
 }  // namespace
 
+TBarPage::TBarPage(QWidget* parent) : QScrollArea(parent) {
+  setFrameShape(QFrame::NoFrame);
+  setWidgetResizable(true);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The bar grows by the scroll bar while it shows, so that it never hides
+  // the lowest row of buttons.
+  connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
+}
+
+QSize TBarPage::sizeHint() const {
+  const QSize groups = widget() ? widget()->sizeHint() : QSize();
+  const bool scrolling = horizontalScrollBar()->maximum() > 0;
+  return {groups.width(), groups.height() + (scrolling ? horizontalScrollBar()->sizeHint().height() : 0)};
+}
+
+QSize TBarPage::minimumSizeHint() const { return {1, sizeHint().height()}; }
+
+// The page scrolls only sideways: the wheel moves it that way.
+void TBarPage::wheelEvent(QWheelEvent* event) { QCoreApplication::sendEvent(horizontalScrollBar(), event); }
+
 TCommandBar::TCommandBar(const TMVLanguages& languages, QWidget* window)
     : QTabWidget(window), FLanguages(languages), FWindow(window) {
   setObjectName(QStringLiteral("CommandBar"));
@@ -104,12 +127,14 @@ TCommandBar::TTab& TCommandBar::FindTab(const char* tab) {
   const auto it = FTabs.find(QLatin1String(tab));
   if (it != FTabs.end()) return it->second;
   TTab& t = FTabs[QLatin1String(tab)];
-  t.Page = new QWidget(this);
+  t.Page = new TBarPage(this);
   t.Page->setObjectName(QLatin1String(tab));
-  t.Groups = new QHBoxLayout(t.Page);
+  auto* groups = new QWidget;
+  t.Groups = new QHBoxLayout(groups);
   t.Groups->setContentsMargins(4, 2, 4, 2);
   t.Groups->setSpacing(4);
   t.Groups->addStretch(1);
+  t.Page->setWidget(groups);
   addTab(t.Page, QLatin1String(tab));
   return t;
 }
@@ -120,7 +145,7 @@ TCommandBar::TGroup& TCommandBar::FindGroup(const char* tab, const char* group) 
   if (it != FGroups.end()) return it->second;
   TTab& t = FindTab(tab);
   TGroup& g = FGroups[key];
-  g.Box = new QFrame(t.Page);
+  g.Box = new QFrame(t.Page->widget());
   g.Box->setFrameShape(QFrame::StyledPanel);
   g.Box->setObjectName(QLatin1String(group));
   auto* stack = new QVBoxLayout(g.Box);
@@ -179,10 +204,10 @@ QToolButton* TCommandBar::Add(const char* tab, const char* group, QAction* actio
   return button;
 }
 
-void TCommandBar::AddWidget(const char* tab, const char* group, QWidget* widget) {
+void TCommandBar::AddWidget(const char* tab, const char* group, QWidget* widget, bool wholeColumn) {
   TGroup& g = FindGroup(tab, group);
   widget->setParent(g.Box);
-  Place(g, widget, true);
+  Place(g, widget, wholeColumn);
 }
 
 void TCommandBar::AddCorner(QAction* action) {
@@ -214,9 +239,14 @@ void TCommandBar::RebuildAppMenu() {
 void TCommandBar::ShowTabs() {
   for (int i = 0; i < count(); ++i) {
     bool any = false;
-    for (const auto& [key, g] : FGroups) any = any || (g.Box->parent() == widget(i) && !g.Box->isHidden());
+    for (const auto& [key, g] : FGroups) any = any || (g.Box->parent() == PageGroups(i) && !g.Box->isHidden());
     setTabVisible(i, any);
   }
+}
+
+QObject* TCommandBar::PageGroups(int index) const {
+  const auto* page = qobject_cast<const TBarPage*>(widget(index));
+  return page ? page->widget() : nullptr;
 }
 
 void TCommandBar::Translate() {

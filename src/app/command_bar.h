@@ -6,6 +6,7 @@
 // the order does not depend on which handler comes first. A group without
 // commands, and a tab without groups, stay hidden.
 
+#include <QScrollArea>
 #include <QTabWidget>
 #include <map>
 #include <vector>
@@ -49,6 +50,20 @@ inline constexpr const char* Database = "Database";
 // Where a command goes in the application menu; separators part the sections.
 enum class TAppMenuSection : uint8_t { File, Print, Program, About, Exit };
 
+// A tab's page: its groups keep the widths their buttons need; on a window
+// too narrow for them the page scrolls sideways.
+class TBarPage : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit TBarPage(QWidget* parent);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+};
+
 class TCommandBar : public QTabWidget {
   Q_OBJECT
 
@@ -61,8 +76,9 @@ class TCommandBar : public QTabWidget {
   // Places a command as a button of a group; the command gets its picture
   // when it has none.
   QToolButton* Add(const char* tab, const char* group, QAction* action, TButton size = TButton::Small);
-  // Places a control (a list, a row of buttons) in a group.
-  void AddWidget(const char* tab, const char* group, QWidget* widget);
+  // Places a control (a list, a row of buttons) in a group: in a column of
+  // its own, or one row high among the small buttons.
+  void AddWidget(const char* tab, const char* group, QWidget* widget, bool wholeColumn = true);
   void AddToAppMenu(TAppMenuSection section, QAction* action);
   // The application menu's list of recent labels.
   QMenu* RecentMenu() const { return FRecent; }
@@ -83,7 +99,7 @@ class TCommandBar : public QTabWidget {
     bool Compact = false;  // buttons without their captions
   };
   struct TTab {
-    QWidget* Page = nullptr;
+    TBarPage* Page = nullptr;
     QBoxLayout* Groups = nullptr;
   };
 
@@ -92,6 +108,8 @@ class TCommandBar : public QTabWidget {
   void Place(TGroup& group, QWidget* widget, bool wholeColumn);
   void RebuildAppMenu();
   void ShowTabs();
+  // The widget holding the groups of tab index.
+  QObject* PageGroups(int index) const;
 
   const TMVLanguages& FLanguages;
   QWidget* FWindow;

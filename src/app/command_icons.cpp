@@ -53,6 +53,22 @@ struct TPen {
     Fill(QColor(0xF4, 0xF4, 0xF4));
     P.drawPath(page);
   }
+  // A data store: a drum with the rim of its lid.
+  void Drum(QRectF r) {
+    Fill(kBlue);
+    P.drawRoundedRect(r, r.width() / 2, 4);
+    Line(1.5);
+    P.drawArc(QRectF(r.left(), r.top(), r.width(), 8), 180 * 16, 180 * 16);
+  }
+  // A table: a header row over a grid of cells.
+  void Table() {
+    Fill(QColor(0xF4, 0xF4, 0xF4));
+    P.drawRect(QRectF(3, 5, 26, 22));
+    P.fillRect(QRectF(3.75, 5.75, 24.5, 5.5), kBlue);
+    Line(1);
+    for (qreal y : {11.0, 16.5, 22.0}) P.drawLine(QPointF(3, y), QPointF(29, y));
+    for (qreal x : {12.0, 20.0}) P.drawLine(QPointF(x, 5), QPointF(x, 27));
+  }
   void Arrow(QPointF from, QPointF to, QColor c) {
     Line(2.5, c);
     P.drawLine(from, to);
@@ -482,11 +498,49 @@ const std::map<QString, TDraw>& Pictures() {
        }},
       {QStringLiteral("ConfData"),
        [](TPen& d) {
-         d.Fill(kBlue);
-         d.P.drawRoundedRect(QRectF(7, 4, 18, 24), 9, 4);
-         d.Line(1.5);
-         d.P.drawArc(QRectF(7, 4, 18, 8), 180 * 16, 180 * 16);
+         d.Drum(QRectF(7, 4, 18, 24));
          d.P.drawArc(QRectF(7, 12, 18, 8), 180 * 16, 180 * 16);
+       }},
+      {QStringLiteral("SelFiltro"),
+       [](TPen& d) {
+         d.Fill(kOrange);
+         d.P.drawPolygon(QPolygonF{QPointF(3, 5), QPointF(29, 5), QPointF(19, 17), QPointF(19, 28), QPointF(13, 24),
+                                   QPointF(13, 17)});
+       }},
+      {QStringLiteral("DataDef"), [](TPen& d) { d.Table(); }},
+      {QStringLiteral("DataFill"),
+       [](TPen& d) {
+         d.Table();
+         d.Line(4, kOrange);
+         d.P.drawLine(QPointF(15, 28), QPointF(29, 14));
+       }},
+      {QStringLiteral("ImportCsv"),
+       [](TPen& d) {
+         d.Page();
+         d.Arrow(QPointF(1, 18), QPointF(18, 18), kBlue);
+       }},
+      {QStringLiteral("ExportCsv"),
+       [](TPen& d) {
+         d.Page();
+         d.Arrow(QPointF(14, 18), QPointF(31, 18), kGreen);
+       }},
+      {QStringLiteral("Compact"),
+       [](TPen& d) {
+         d.Drum(QRectF(9, 9, 14, 14));
+         d.Arrow(QPointF(16, 0), QPointF(16, 7), kOrange);
+         d.Arrow(QPointF(16, 32), QPointF(16, 25), kOrange);
+       }},
+      {QStringLiteral("CopyData"),
+       [](TPen& d) {
+         d.Drum(QRectF(3, 3, 15, 20));
+         d.Drum(QRectF(14, 9, 15, 20));
+       }},
+      {QStringLiteral("RecoverData"),
+       [](TPen& d) {
+         d.Drum(QRectF(3, 6, 16, 22));
+         d.Line(3, kGreen);
+         d.P.drawArc(QRectF(15, 4, 14, 14), 200 * 16, 250 * 16);
+         d.Arrow(QPointF(28, 16), QPointF(25, 19), kGreen);
        }},
       {QStringLiteral("ZoomIn"), [](TPen& d) { d.Lens(true); }},
       {QStringLiteral("ZoomOut"), [](TPen& d) { d.Lens(false); }},
@@ -525,6 +579,18 @@ const std::map<QString, TDraw>& Pictures() {
          d.P.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
          d.Fill(QColor(0xF4, 0xF4, 0xF4));
          d.P.drawRect(QRectF(9, 20, 14, 9));
+       }},
+      {QStringLiteral("SelPrinter"),
+       [](TPen& d) {
+         d.Fill(QColor(0xF4, 0xF4, 0xF4));
+         d.P.drawRect(QRectF(7, 3, 12, 8));
+         d.Fill(QColor(0x80, 0x80, 0x80));
+         d.P.drawRoundedRect(QRectF(2, 10, 22, 11), 2, 2);
+         d.Fill(QColor(0xF4, 0xF4, 0xF4));
+         d.P.drawRect(QRectF(7, 17, 12, 7));
+         // The tick of the chosen one.
+         d.Line(3.5, kGreen);
+         d.P.drawPolyline(QPolygonF{QPointF(17, 24), QPointF(22, 29), QPointF(30, 17)});
        }},
       {QStringLiteral("Preview"),
        [](TPen& d) {

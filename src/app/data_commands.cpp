@@ -110,8 +110,13 @@ void TDataCommands::FillData() {
 
 void TDataCommands::SelectFilter() {
   TDM* data = Data();
+  if (!data) return;
   const TMVRecordCursor* master = FContext.Lab.DataSet();
-  if (!data || !master) return;
+  // Filters belong to the label's table: without one the user learns what is missing.
+  if (!master) {
+    FContext.FrontEnd.ShowMessage(FContext.Languages().Text(TMVLangText::MVMselectable));
+    return;
+  }
   TFSelFiltro chooser(*data, FContext.FrontEnd, FContext.Languages(), FContext.Window);
   chooser.Iniciar(master->Tag(), FFilterId);
   if (chooser.exec() == QDialog::Accepted) SetFilter(chooser.GetId_Filtro(), chooser.GetNom_Filtro());

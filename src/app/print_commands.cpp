@@ -51,7 +51,7 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   FCopiesBox->setObjectName(QStringLiteral("CopiesBox"));
   FCopiesBox->setRange(1, TFSelPrinter::kMaxCopies);
   FCopiesBox->setValue(1);
-  FCopiesBox->setPrefix(languages.Text(TMVLangText::MVTprcopies) + QStringLiteral(": "));
+  KeepTranslatedPrefix(FCopiesBox, TMVLangText::MVTprcopies, languages);
   FCopiesBox->setToolTip(languages.Text(TMVLangText::MVTprhintcopies));
   KeepTranslatedTip(FCopiesBox, TMVLangText::MVTprhintcopies);
   FPrinterList->setToolTip(languages.Text(TMVLangText::MVTprprinterList));
@@ -64,8 +64,9 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   // for a third large button.
   bar.Add(TBar::Label, TBar::Printing, Check);
   bar.Add(TBar::Label, TBar::Printing, SelPrinter);
-  bar.AddWidget(TBar::Label, TBar::Printing, FPrinterList);
-  bar.AddWidget(TBar::Label, TBar::Printing, FCopiesBox);
+  // The printer's command, list and copies stack in one column, as small buttons do.
+  bar.AddWidget(TBar::Label, TBar::Printing, FPrinterList, false);
+  bar.AddWidget(TBar::Label, TBar::Printing, FCopiesBox, false);
   bar.AddToAppMenu(TAppMenuSection::Print, Print);
   bar.AddToAppMenu(TAppMenuSection::Print, Preview);
   bar.AddToAppMenu(TAppMenuSection::Print, Check);

@@ -7,6 +7,7 @@
 
 #include "app/command.h"
 #include "app/command_bar.h"
+#include "app/dialog_help.h"
 #include "app/help_page.h"
 #include "app/program_options_dialog.h"
 #include "model/custom_lab.h"
@@ -32,6 +33,7 @@ TProgramCommands::TProgramCommands(const TMVCommandContext& context)
   QAction* help = MakeCommand(kHelp, context.Languages(), context.Window);
   context.Bar.AddCorner(help);
   connect(help, &QAction::triggered, this, [this] { ShowHelp(); });
+  new TDialogHelp([this](int topic) { ShowHelp(topic); }, this);
 }
 
 void TProgramCommands::BuildLanguageMenu() {

@@ -16,6 +16,7 @@
 #include "data/dm.h"
 #include "model/binding/data_error.h"
 #include "model/front_end.h"
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 
 namespace {
@@ -36,6 +37,7 @@ QString Caption(const TMVLanguages& languages, T text) { return languages.Text(t
 TFOpProgram::TFOpProgram(const TMVLanguages& languages, const TMVProgramOptions& options, const QString& defaultBackup,
                          TDM* data, TMVFrontEnd& frontEnd, QWidget* parent)
     : QDialog(parent), FData(data), FFrontEnd(frontEnd) {
+  SetHelpTopic(this, THelpTopic::ProgramOptions);
   setObjectName(QStringLiteral("TFOpProgram"));
   setWindowTitle(Caption(languages, T::MVTfoprogram));
   auto* tabs = new QTabWidget(this);

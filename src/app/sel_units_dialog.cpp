@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr std::array kListUnits{TMVUnits::unMM, TMVUnits::unCM, TMVUnits::unINCH
 TFSelUnits::TFSelUnits(const TMVLanguages& languages, const QString& caption, const QStringList& unitNames,
                        TMVUnits current, QWidget* parent)
     : QDialog(parent), FUnits(new QComboBox(this)) {
+  SetHelpTopic(this, THelpTopic::UnitsAndZoom);
   setObjectName(QStringLiteral("TFSelUnits"));
   setWindowTitle(QString(caption).remove(QLatin1Char('&')));
   FUnits->setObjectName(QStringLiteral("CBUnits"));

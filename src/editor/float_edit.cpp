@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyleOptionSpinBox>
 #include <algorithm>
 #include <cmath>
 
@@ -80,13 +81,29 @@ double TMvSpinEditFloat::Clamp(double value) const {
   return value;
 }
 
-void TMvSpinEditFloat::ShowValue(double value) {
+QString TMvSpinEditFloat::Text(double value) const {
   if (FDigits == 0) {
     const double v = std::round(Clamp(value));
-    lineEdit()->setText(QString::number(static_cast<qint64>(std::clamp(v, -2147483648.0, 2147483647.0))));
-  } else {
-    lineEdit()->setText(QLocale().toString(RoundToSignificant(Clamp(value), FPrecision), 'f', FDigits));
+    return QString::number(static_cast<qint64>(std::clamp(v, -2147483648.0, 2147483647.0)));
   }
+  return QLocale().toString(RoundToSignificant(Clamp(value), FPrecision), 'f', FDigits);
+}
+
+void TMvSpinEditFloat::ShowValue(double value) { lineEdit()->setText(Text(value)); }
+
+QSize TMvSpinEditFloat::sizeHint() const {
+  ensurePolished();
+  // The base class sees no range of ours and would fit an empty text: the
+  // longest of the limits and the shown value sets the width instead.
+  const QFontMetrics metrics = fontMetrics();
+  int width = 0;
+  for (const QString& text : {Text(FMinValue), Text(FMaxValue), lineEdit()->text()})
+    width = std::max(width, metrics.horizontalAdvance(text + QLatin1Char(' ')));
+  QStyleOptionSpinBox option;
+  initStyleOption(&option);
+  constexpr int kCursor = 2;
+  return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(width + kCursor, lineEdit()->sizeHint().height()),
+                                   this);
 }
 
 void TMvSpinEditFloat::SetValue(double value) {

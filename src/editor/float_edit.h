@@ -41,6 +41,7 @@ class TMvSpinEditFloat : public QAbstractSpinBox {
   double ClampedValue() const { return Clamp(Value()); }
 
   void stepBy(int steps) override;
+  QSize sizeHint() const override;
 
  signals:
   // The text changed: typed, stepped or set.
@@ -59,6 +60,8 @@ class TMvSpinEditFloat : public QAbstractSpinBox {
   // The text without currency symbols, spaces and thousands separators,
   // and whether it was written in parentheses (negative).
   QString CleanText(bool& negative) const;
+  // value as shown: clamped, rounded to the precision, in the user's format.
+  QString Text(double value) const;
   void ShowValue(double value);
   // Typing a character; false when it is refused.
   bool AcceptChar(QChar c);

@@ -3,12 +3,14 @@
 // change of language, help, rotation, the editor's switches, the unit
 // dialog and the data and filter panel.
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -107,6 +109,9 @@ TEST_F(CommandsTest, ChoosingALanguageCaptionsTheWindowAgainAndANewLabelStillAsk
   EXPECT_EQ(Window->findChild<QWidget*>(QStringLiteral("CopiesBox"))->toolTip(),
             Window->Languages().Text(TMVLangText::MVTprhintcopies));
   EXPECT_NE(Window->Languages().Text(TMVLangText::MVTprhintcopies), QStringLiteral("Copies number to print"));
+  const auto* copies = Window->findChild<QSpinBox*>(QStringLiteral("CopiesBox"));
+  EXPECT_EQ(copies->prefix(), Window->Languages().Text(TMVLangText::MVTprcopies) + QStringLiteral(": "));
+  EXPECT_FALSE(copies->prefix().startsWith(QStringLiteral("Copies")));
   EXPECT_EQ(Window->FileName(), QStringLiteral("SinTitulo.eti"));
   EXPECT_EQ(Options().Language, QStringLiteral("marvik-es.ini"));
   EXPECT_TRUE(Window->MVLab().IniTranslate.endsWith(QStringLiteral("marvik-es.ini")));
@@ -313,3 +318,49 @@ TEST_F(CommandsTest, EveryPictureStandsOutOnLightAndDarkDesktops) {
   QApplication::setPalette(saved);
 }
 }  // namespace
+
+TEST_F(CommandsTest, EveryButtonOfTheBarIsWholeAtTheFirstStartSize) {
+  Restart(QStringLiteral(MARVIK_SOURCE_DIR));
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+  TCommandBar& bar = Window->Bar();
+  for (int tab = 0; tab < bar.count(); ++tab) {
+    if (!bar.isTabVisible(tab)) continue;
+    bar.setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    // Narrower than its groups, the page scrolls, and its scroll bar takes no row of buttons.
+    const auto* page = qobject_cast<const QAbstractScrollArea*>(bar.widget(tab));
+    ASSERT_TRUE(page);
+    EXPECT_GE(page->viewport()->height(), page->viewport()->findChild<QWidget*>()->minimumSizeHint().height())
+        << bar.tabText(tab).toStdString();
+    for (const QToolButton* button : bar.widget(tab)->findChildren<QToolButton*>()) {
+      if (!button->isVisible()) continue;
+      EXPECT_GE(button->width(), button->sizeHint().width())
+          << bar.tabText(tab).toStdString() << ": " << button->objectName().toStdString() << " "
+          << button->text().toStdString();
+    }
+  }
+}
+
+TEST_F(CommandsTest, F1InADialogOpensItsHelpTopic) {
+  Restart(QStringLiteral(MARVIK_SOURCE_DIR));
+  QList<QUrl> opened;
+  Window->ProgramCommands().OpenPage = [&](const QUrl& page) {
+    opened << page;
+    return true;
+  };
+  const auto pressF1 = [](QWidget* dialog) {
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F1);
+    static_cast<QDialog*>(dialog)->reject();
+  };
+  WhenModal(pressF1);
+  Command("ConfOptions")->trigger();
+  WhenModal(pressF1);
+  QDialog plain(Window.get());  // a dialog without a topic of its own
+  plain.exec();
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0].fragment(), QStringLiteral("H00006"));
+  EXPECT_TRUE(opened[0].toLocalFile().endsWith(QStringLiteral("/Help/MARVIK-en.html")));
+  EXPECT_EQ(opened[1], QUrl::fromLocalFile(QStringLiteral(MARVIK_SOURCE_DIR "/Help/MARVIK-en.html")));
+  EXPECT_TRUE(Prompts->Errors.isEmpty());
+}

@@ -90,3 +90,14 @@ TEST(DataCommands, TheChosenFilterShowsInTheStatusBarAndNarrowsTheExport) {
   EXPECT_EQ(window.MVLab().DataSet()->Name(), QStringLiteral("ITEMS"));  // found again after the reload
 }
 }  // namespace
+
+TEST(DataCommands, ChoosingAFilterWithoutATableSaysSo) {
+  RegisterElementKinds();
+  QTemporaryDir dir;
+  auto prompts = std::make_unique<TScriptedFrontEnd>();
+  TScriptedFrontEnd& user = *prompts;
+  TFMain window(QString(), dir.path(), std::move(prompts));
+  window.findChild<QAction*>(QStringLiteral("SelFiltro"))->trigger();
+  ASSERT_EQ(user.Messages.size(), 1);
+  EXPECT_EQ(user.Messages[0], window.Languages().Text(TMVLangText::MVMselectable));
+}

@@ -35,11 +35,14 @@ class FilterEditor : public ::testing::Test, public TDataUiFixture {
     for (QComboBox* box : FieldLists()) tops.push_back(box->y());
     return tops;
   }
-  // A control of the row whose field list is fieldList, by its x.
+  // A control of the row whose field list is fieldList: the one named, or
+  // the only one of its kind.
   template <class T>
-  T* InRow(QComboBox* fieldList, int x) {
-    for (T* widget : editor.Rows()->findChildren<T*>())
-      if (widget->isVisible() && widget->y() == fieldList->y() && widget->x() == x) return widget;
+  T* InRow(QComboBox* fieldList, const char* name = nullptr) {
+    for (T* widget : editor.Rows()->findChildren<T*>(Qt::FindDirectChildrenOnly))
+      if (widget->isVisible() && widget->y() == fieldList->y() &&
+          (!name || widget->objectName() == QLatin1String(name)))
+        return widget;
     return nullptr;
   }
   QToolButton* DeleteButton(QComboBox* fieldList) {
@@ -63,8 +66,8 @@ TEST_F(FilterEditor, RowsCloseTheGapOfADeletedRowAndNewRowsGoUnderTheLast) {
   QComboBox* first = FieldLists()[0];
   EXPECT_EQ(first->currentText(), QStringLiteral("PRECIO (€)"));
   EXPECT_EQ(first->count(), 4);
-  EXPECT_EQ(InRow<QComboBox>(first, 158)->currentText(), QStringLiteral("<"));
-  EXPECT_EQ(InRow<QLineEdit>(first, 202)->text(), QStringLiteral("5"));
+  EXPECT_EQ(InRow<QComboBox>(first, "Operator")->currentText(), QStringLiteral("<"));
+  EXPECT_EQ(InRow<QLineEdit>(first)->text(), QStringLiteral("5"));
 
   auto* add = editor.findChild<QPushButton*>(QStringLiteral("AddCondition"));
   QTest::mouseClick(add, Qt::LeftButton);
@@ -98,8 +101,7 @@ TEST_F(FilterEditor, OkWritesTheWorkingCopyAndCancelDropsIt) {
   auto* value = again.Rows()->findChild<QLineEdit*>(QStringLiteral("Value"));
   value->selectAll();
   QTest::keyClicks(value, QStringLiteral("O'Brien"));
-  for (QComboBox* box : again.Rows()->findChildren<QComboBox*>())
-    if (box->x() == 378) box->setCurrentIndex(1);  // OR
+  again.Rows()->findChild<QComboBox*>(QStringLiteral("Join"))->setCurrentIndex(1);  // OR
   QTest::mouseClick(again.findChild<QPushButton*>(QStringLiteral("AddCondition")), Qt::LeftButton);
   again.accept();
   EXPECT_EQ(Stored(), (QStringList{QStringLiteral("%1 2 1 O'Brien").arg(Precio), QStringLiteral("%1 0 0 ").arg(Code)}));
@@ -109,33 +111,43 @@ TEST_F(FilterEditor, ValueControlsFollowTheFieldType) {
   const int packed = Definition().AddField(Products, QStringLiteral("Packed"), tcDateTime);
   Open();
   QComboBox* row = FieldLists()[0];
-  auto* value = InRow<QLineEdit>(row, 202);
+  auto* value = InRow<QLineEdit>(row);
   QTest::keyClicks(value, QStringLiteral("1"));
   row->setCurrentIndex(row->findData(Stock));  // INTEGER NUMBER: digits only, "0" to start
-  value = InRow<QLineEdit>(row, 202);
+  value = InRow<QLineEdit>(row);
   EXPECT_EQ(value->text(), QStringLiteral("0"));
   QTest::keyClicks(value, QStringLiteral("x7"));
   EXPECT_EQ(value->text(), QStringLiteral("07"));
 
   row->setCurrentIndex(row->findData(Organic));
-  auto* yesNo = InRow<QComboBox>(row, 202);
+  auto* yesNo = InRow<QComboBox>(row, "YesNo");
   ASSERT_TRUE(yesNo);
   EXPECT_EQ(yesNo->currentText(), QStringLiteral("Yes"));
-  EXPECT_FALSE(InRow<QComboBox>(row, 158)->isEnabled());
-  EXPECT_EQ(InRow<QComboBox>(row, 158)->currentText(), QStringLiteral("="));
+  EXPECT_FALSE(InRow<QComboBox>(row, "Operator")->isEnabled());
+  EXPECT_EQ(InRow<QComboBox>(row, "Operator")->currentText(), QStringLiteral("="));
   yesNo->setCurrentIndex(1);
   EXPECT_EQ(editor.WorkingCopy()[0].Valor, QStringLiteral("0"));
 
   row->setCurrentIndex(row->findData(packed));
-  auto* date = InRow<QDateEdit>(row, 202);
-  auto* time = InRow<QTimeEdit>(row, 282);
+  auto* date = InRow<QDateEdit>(row);
+  auto* time = InRow<QTimeEdit>(row);
   ASSERT_TRUE(date && time);
-  EXPECT_EQ(InRow<QLineEdit>(row, 354)->width(), 21);
+  EXPECT_EQ(InRow<QLineEdit>(row)->width(), 21);
+  EXPECT_GT(InRow<QLineEdit>(row)->x(), time->geometry().right());
   date->setDate(QDate(2024, 2, 29));
   time->setTime(QTime(6, 30, 15));
   const std::optional<double> days = ParseDateTimeText(editor.WorkingCopy()[0].Valor, Dm.Locale());
   ASSERT_TRUE(days);
   EXPECT_EQ(DayCountToDateTime(*days), QDateTime(QDate(2024, 2, 29), QTime(6, 30, 15)));
+  // The widest day and month of the year shown whole, four-digit year and all.
+  date->setDate(QDate(2024, 12, 28));
+  for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{date, time}) {
+    const QLineEdit* text = box->findChild<QLineEdit*>();
+    ASSERT_TRUE(text);
+    EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), text->contentsRect().width())
+        << text->text().toStdString();
+  }
+  EXPECT_TRUE(date->text().contains(QStringLiteral("2024")));
   SaveShot(editor, QStringLiteral("filter_editor_types"));
 }
 

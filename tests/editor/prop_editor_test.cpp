@@ -3,6 +3,7 @@
 #include "editor/prop_editor.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -86,3 +87,14 @@ TEST_F(PropEditorTest, OkKeepsTheChangesAndFieldsStepByTheUnit) {
   EXPECT_EQ(Values(), changed);
 }
 }  // namespace
+
+TEST_F(PropEditorTest, EveryNumberFieldShowsItsLongestValueWhole) {
+  TFPropEditor dialog(Editor);
+  dialog.show();
+  for (TMvSpinEditFloat* field : dialog.findChildren<TMvSpinEditFloat*>()) {
+    field->SetValue(field->MaxValue());
+    const QLineEdit* text = field->findChild<QLineEdit*>();
+    EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), text->contentsRect().width())
+        << field->objectName().toStdString() << " " << text->text().toStdString();
+  }
+}

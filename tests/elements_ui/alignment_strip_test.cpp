@@ -2,6 +2,7 @@
 
 #include <QToolButton>
 
+#include "editor/inspector_pictures.h"
 #include "elements/paragraph.h"
 #include "elements/ui/just_text.h"
 #include "elements_ui/dialog_fixture.h"
@@ -23,6 +24,12 @@ TEST_F(AlignmentStripTest, TheStripLiesOverTheRowAndAClickSetsEverySelectedParag
     // The primary paragraph's value is the one shown as current.
     EXPECT_TRUE(strip.Button(TTextFormat::tfLeft)->isChecked());
     EXPECT_FALSE(strip.Button(TTextFormat::tfJustify)->isChecked());
+    // Each choice shows the picture its row will show once chosen.
+    for (const TTextFormat f :
+         {TTextFormat::tfLeft, TTextFormat::tfRight, TTextFormat::tfCenter, TTextFormat::tfJustify}) {
+      const QImage shown = strip.Button(f)->icon().pixmap(kPictureSize).toImage();
+      EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), ParaAlignPicture(f)) << static_cast<int>(f);
+    }
     QTest::mouseClick(strip.Button(TTextFormat::tfJustify), Qt::LeftButton);
   });
   Dialogs.Exec = [this](QDialog& dialog) {

@@ -82,10 +82,16 @@ class PrintCommandsTest : public ::testing::Test {
       return printer;
     };
   }
-  // The printer selection dialog: printer named name, copies, ACEPTAR.
+  // The printer selection dialog: printer named name, copies, OK.
   void SelectPrinter(const QString& name, int copies) {
-    WhenShown<TFSelPrinter>([name, copies](TFSelPrinter& dialog) {
+    WhenShown<TFSelPrinter>([this, name, copies](TFSelPrinter& dialog) {
       EXPECT_EQ(dialog.windowTitle(), QStringLiteral("PRINTER SELECTION"));
+      // Its words are the user's language, as in every other dialog.
+      const TMVLanguages& languages = Window->Languages();
+      EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("Ok"))->text(), languages.Text(TMVLangText::MvOK));
+      EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("Cancel"))->text(),
+                languages.Text(TMVLangText::MvCancel));
+      EXPECT_EQ(dialog.CopiesBox()->toolTip(), languages.Text(TMVLangText::MVTprhintcopies));
       dialog.PrinterBox()->setCurrentIndex(dialog.PrinterBox()->findText(name));
       dialog.CopiesBox()->setValue(copies);
       SaveTestImage(dialog.grab().toImage(), QStringLiteral("printer-selection"));

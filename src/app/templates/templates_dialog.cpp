@@ -16,6 +16,7 @@
 #include "app/preview/file_preview.h"
 #include "app/templates/template_commands.h"
 #include "model/front_end.h"
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 
 namespace {
@@ -40,6 +41,7 @@ void SetStyle(QTreeWidgetItem* item, void (QFont::*style)(bool), bool on) {
 TFTemplates::TFTemplates(TTemplateCommands& commands, const TMVLanguages& languages, TMVFrontEnd& frontEnd,
                          QWidget* parent)
     : QDialog(parent), FCommands(commands), FLanguages(languages), FFrontEnd(frontEnd) {
+  SetHelpTopic(this, THelpTopic::Files);
   setObjectName(QStringLiteral("FTemplates"));
   setWindowTitle(languages.Text(T::MVTTemplates));
   resize(860, 520);

@@ -16,6 +16,7 @@
 #include "data/ui/name_dialog.h"
 #include "model/binding/data_error.h"
 #include "model/front_end.h"
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 
 namespace {
@@ -52,6 +53,7 @@ const TNodeData& TFAddData::Node(const QTreeWidgetItem* item) { return static_ca
 
 TFAddData::TFAddData(TDM& dm, TMVFrontEnd& frontEnd, const TMVLanguages& languages, QWidget* parent)
     : QDialog(parent), FDm(dm), FFrontEnd(frontEnd), FLanguages(languages), FTree(new QTreeWidget(this)) {
+  SetHelpTopic(this, THelpTopic::DefiningData);
   setWindowTitle(languages.Text(TMVLangText::MVTfodefdat));
   FDm.ActivaParaDatos(false);
   FTree->setObjectName(QStringLiteral("TreeData"));

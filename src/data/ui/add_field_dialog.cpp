@@ -10,6 +10,7 @@
 
 #include "data/data_definition.h"
 #include "model/binding/field_type.h"
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 
 namespace {
@@ -30,6 +31,7 @@ TFAddField::TFAddField(const TMVLanguages& languages, bool linkedTable, QWidget*
       EdFieldName(new QLineEdit(languages.Text(TMVLangText::MVTfonewfield), this)),
       CBoxFieldType(new QComboBox(this)),
       SESize(new QSpinBox(this)) {
+  SetHelpTopic(this, THelpTopic::DefiningData);
   setWindowTitle(languages.Text(TMVLangText::MVTfoaddfield));
   EdFieldName->setObjectName(QStringLiteral("EdFieldName"));
   CBoxFieldType->setObjectName(QStringLiteral("CBoxFieldType"));

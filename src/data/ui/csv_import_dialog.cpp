@@ -21,6 +21,7 @@
 #include "model/binding/data_error.h"
 #include "model/binding/field_type.h"
 #include "model/front_end.h"
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 
 namespace {
@@ -43,6 +44,7 @@ TFImportCsv::TFImportCsv(TDM& dm, TMVFrontEnd& frontEnd, const TMVLanguages& lan
       FColumns(new QTableWidget(this)),
       FPreview(new QTableWidget(this)),
       FProgress(new QProgressBar(this)) {
+  SetHelpTopic(this, THelpTopic::DefiningData);
   setWindowTitle(languages.Text(TMVLangText::MvCsvImport));
   auto* newTable = new QRadioButton(languages.Text(TMVLangText::MvCsvNewTable), this);
   auto* append = new QRadioButton(languages.Text(TMVLangText::MvCsvAppend), this);

@@ -20,6 +20,7 @@
 #include "model/binding/date_time.h"
 #include "model/binding/field_type.h"
 #include "model/front_end.h"
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 
 namespace {
@@ -59,6 +60,7 @@ TFFillData::TFFillData(TDM& dm, TMVFrontEnd& frontEnd, const TMVLanguages& langu
       CBoxTables(new QComboBox(this)),
       CBoxFilters(new QComboBox(this)),
       FPages(new QTabWidget(this)) {
+  SetHelpTopic(this, THelpTopic::DefiningData);
   setWindowTitle(languages.Text(TMVLangText::MVTfofilldat));
   auto* navigator = new QHBoxLayout;
   for (int i = 0; i < NavCount; ++i) {

@@ -9,6 +9,7 @@
 #include "data/dm.h"
 #include "model/binding/data_error.h"
 #include "model/front_end.h"
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 
 void ShowFilterChoice(QWidget* list, bool filtered) {
@@ -19,6 +20,7 @@ void ShowFilterChoice(QWidget* list, bool filtered) {
 
 TFSelFiltro::TFSelFiltro(TDM& dm, TMVFrontEnd& frontEnd, const TMVLanguages& languages, QWidget* parent)
     : QDialog(parent), FDm(dm), FFrontEnd(frontEnd), FLanguages(languages), FList(new QListWidget(this)) {
+  SetHelpTopic(this, THelpTopic::Filters);
   setWindowTitle(languages.Text(TMVLangText::MVTSelFilter));
   FList->setObjectName(QStringLiteral("ListFilters"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -18,6 +18,7 @@
 #include "model/binding/date_time.h"
 #include "model/binding/field_type.h"
 #include "model/front_end.h"
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 
 namespace {
@@ -28,19 +29,48 @@ constexpr int kRowStep = 28;
 constexpr int kLowestNextY = 16;
 constexpr int kRowHeight = 23;
 constexpr QRect kFieldBox(10, 0, 144, kRowHeight);
-constexpr QRect kOperatorBox(158, 0, 40, kRowHeight);
-constexpr QRect kValueBox(202, 0, 172, kRowHeight);
-constexpr QRect kShrunkValueBox(354, 0, 21, kRowHeight);
-constexpr QRect kDateBox(202, 0, 76, kRowHeight);
-constexpr QRect kTimeBox(282, 0, 70, kRowHeight);
-constexpr QRect kYesNoBox(202, 0, 80, kRowHeight);
-constexpr QRect kJoinBox(378, 0, 50, kRowHeight);
+constexpr int kOperatorWidth = 40;
+constexpr int kYesNoWidth = 80;
+constexpr int kDateWidth = 76;
+constexpr int kTimeWidth = 70;
+constexpr int kJoinWidth = 50;
 constexpr int kDeleteButton = 21;
+// Room for the scroll area's frame and its vertical scroll bar.
+constexpr int kScrollRoom = 23;
 constexpr int kMaxValue = 100;
 constexpr std::array kOperators{"=", ">", "<", ">=", "<=", "<>"};
 
 void Place(QWidget* widget, const QRect& box, int y) { widget->setGeometry(box.translated(0, y)); }
 }  // namespace
+
+// The columns right of the field list. Each control is as wide as its
+// texts need (a four-digit year, "AND" in the user's language and font);
+// the columns after a wider one move along.
+struct TFilterColumns {
+  QRect Operator, Date, Time, ShrunkValue, Value, YesNo, Join;
+
+  TFilterColumns(const QLocale& locale, const QStringList& joins, QWidget* rows) {
+    QComboBox operators(rows);
+    for (const char* op : kOperators) operators.addItem(QLatin1String(op));
+    QComboBox join(rows);
+    join.addItems(joins);
+    QDateEdit date(rows);
+    date.setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
+    const QTimeEdit time(rows);
+    Operator = Column(kFieldBox, kOperatorWidth, operators);
+    const int valueX = Operator.right() + 5;
+    Date = QRect(valueX, 0, std::max(kDateWidth, date.sizeHint().width()), kRowHeight);
+    Time = Column(Date, kTimeWidth, time);
+    ShrunkValue = QRect(Time.right() + 3, 0, kDeleteButton, kRowHeight);
+    Value = QRect(valueX, 0, ShrunkValue.right() - valueX + 1, kRowHeight);
+    YesNo = QRect(valueX, 0, kYesNoWidth, kRowHeight);
+    Join = Column(ShrunkValue, kJoinWidth, join);
+  }
+  // The column right of left, at least width wide.
+  static QRect Column(const QRect& left, int width, const QWidget& control) {
+    return {left.right() + 5, 0, std::max(width, control.sizeHint().width()), kRowHeight};
+  }
+};
 
 // The controls of one condition and the condition itself.
 struct TFilterRow {
@@ -71,9 +101,13 @@ TFEdFiltro::TFEdFiltro(TDM& dm, TMVFrontEnd& frontEnd, const TMVLanguages& langu
       FLanguages(languages),
       FScroll(new QScrollArea(this)),
       FRows(new QWidget) {
+  SetHelpTopic(this, THelpTopic::Filters);
   FRows->setObjectName(QStringLiteral("FilterRows"));
+  FColumns = std::make_unique<TFilterColumns>(
+      FDm.Locale(), QStringList{languages.Text(TMVLangText::MVTLogicalAnd), languages.Text(TMVLangText::MVTLogicalOr)},
+      FRows);
   FScroll->setWidget(FRows);
-  FScroll->setMinimumSize(460, 260);
+  FScroll->setMinimumSize(RowsWidth() + kScrollRoom, 260);
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* add = buttons->addButton(languages.Text(TMVLangText::MVTfoaddfilter), QDialogButtonBox::ActionRole);
   add->setObjectName(QStringLiteral("AddCondition"));
@@ -90,6 +124,8 @@ TFEdFiltro::TFEdFiltro(TDM& dm, TMVFrontEnd& frontEnd, const TMVLanguages& langu
 TFEdFiltro::~TFEdFiltro() = default;
 
 QWidget* TFEdFiltro::Rows() const { return FRows; }
+
+int TFEdFiltro::RowsWidth() const { return FColumns->Join.right() + 10; }
 
 void TFEdFiltro::Iniciar(int Id_Table, int Id_Filter, const QString& FName) {
   setWindowTitle(FName);
@@ -148,15 +184,17 @@ void TFEdFiltro::AddRow(const TFilterCondition& condition, int key) {
   row.Condition.FieldId = row.Field->currentData().toInt();
   Place(row.Field, kFieldBox, row.Y);
   row.Operator = new QComboBox(FRows);
+  row.Operator->setObjectName(QStringLiteral("Operator"));
   for (const char* op : kOperators) row.Operator->addItem(QLatin1String(op));
   row.Operator->setCurrentIndex(std::clamp(condition.Operador, 0, static_cast<int>(kOperators.size()) - 1));
-  Place(row.Operator, kOperatorBox, row.Y);
+  Place(row.Operator, FColumns->Operator, row.Y);
   row.Join = new QComboBox(FRows);
+  row.Join->setObjectName(QStringLiteral("Join"));
   row.Join->addItems({FLanguages.Text(TMVLangText::MVTLogicalAnd), FLanguages.Text(TMVLangText::MVTLogicalOr)});
   row.Join->setCurrentIndex(condition.Tipo == 1 ? 1 : 0);
-  Place(row.Join, kJoinBox, row.Y);
+  Place(row.Join, FColumns->Join, row.Y);
   BuildValue(row);
-  FRows->resize(kJoinBox.right() + 10, FNextY + kRowStep);
+  FRows->resize(RowsWidth(), FNextY + kRowStep);
   for (QWidget* widget : row.Widgets())
     if (widget) widget->show();
   FBuilding = false;
@@ -180,7 +218,7 @@ void TFEdFiltro::BuildValue(TFilterRow& row) {
   row.Value = new QLineEdit(FRows);
   row.Value->setMaxLength(kMaxValue);
   row.Value->setObjectName(QStringLiteral("Value"));
-  const QRect box = shrunk ? kShrunkValueBox : kValueBox;
+  const QRect box = shrunk ? FColumns->ShrunkValue : FColumns->Value;
   Place(row.Value, box, row.Y);
   row.Delete = new QToolButton(FRows);
   row.Delete->setText(QStringLiteral("✕"));
@@ -197,16 +235,17 @@ void TFEdFiltro::BuildValue(TFilterRow& row) {
     const QDateTime shown = days ? DayCountToDateTime(*days) : QDateTime::currentDateTime();
     row.Date = new QDateEdit(shown.date(), FRows);
     row.Date->setDisplayFormat(FDm.Locale().dateFormat(QLocale::ShortFormat));
-    Place(row.Date, kDateBox, row.Y);
+    Place(row.Date, FColumns->Date, row.Y);
     row.Time = new QTimeEdit(shown.time(), FRows);
-    Place(row.Time, kTimeBox, row.Y);
+    Place(row.Time, FColumns->Time, row.Y);
     connect(row.Date, &QDateEdit::dateChanged, this, [this, &row] { Store(row); });
     connect(row.Time, &QTimeEdit::timeChanged, this, [this, &row] { Store(row); });
   } else if (type == tcYesNo) {
     row.YesNo = new QComboBox(FRows);
+    row.YesNo->setObjectName(QStringLiteral("YesNo"));
     row.YesNo->addItems({FLanguages.Text(TMVLangText::MVTBooleanTrue), FLanguages.Text(TMVLangText::MVTBooleanFalse)});
     row.YesNo->setCurrentIndex(row.Condition.Valor == QLatin1String("0") ? 1 : 0);
-    Place(row.YesNo, kYesNoBox, row.Y);
+    Place(row.YesNo, FColumns->YesNo, row.Y);
     connect(row.YesNo, &QComboBox::currentIndexChanged, this, [this, &row] { Store(row); });
   } else {
     row.Value->setText(row.Condition.Valor);

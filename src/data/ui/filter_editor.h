@@ -14,6 +14,7 @@ class QScrollArea;
 class TDM;
 class TMVFrontEnd;
 class TMVLanguages;
+struct TFilterColumns;
 struct TFilterRow;
 
 class TFEdFiltro : public QDialog {
@@ -51,12 +52,14 @@ class TFEdFiltro : public QDialog {
   void DeleteRow(TFilterRow& row);
   int FieldType(int fieldId) const;
   QString DefaultValue(int type) const;
+  int RowsWidth() const;
 
   TDM& FDm;
   TMVFrontEnd& FFrontEnd;
   const TMVLanguages& FLanguages;
   QScrollArea* FScroll;
   QWidget* FRows;
+  std::unique_ptr<TFilterColumns> FColumns;
   int FFilter = 0;
   std::vector<TUsableField> FFields;
   std::vector<std::unique_ptr<TFilterRow>> FWork;

@@ -5,10 +5,13 @@
 
 #include "model/custom_lab.h"
 #include "model/element.h"
+#include "platform/help_topic.h"
 
 TElementDialog::TElementDialog(TMVElement& element, const TMVLanguageFile& texts, const TDialogChoices& choices,
                                QWidget* parent)
-    : QDialog(parent), FElement(element), FTexts(texts), FChoices(choices) {}
+    : QDialog(parent), FElement(element), FTexts(texts), FChoices(choices) {
+  SetHelpTopic(this, THelpTopic::Changing);
+}
 
 TMVCustomLab& TElementDialog::Lab() const { return *FElement.Owner(); }
 

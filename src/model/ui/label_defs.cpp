@@ -17,6 +17,7 @@
 #include "model/ui/label_def_fields.h"
 #include "model/ui/label_defs_tree.h"
 #include "model/ui/sheet_miniature.h"
+#include "platform/help_topic.h"
 
 namespace {
 // What "Add" takes from the current label, in the label's unit.
@@ -42,6 +43,7 @@ TMVLabelDef DefinitionOf(const TMVCustomLab& lab, const QString& name) {
 }  // namespace
 
 TFLabelDefs::TFLabelDefs(TMVCustomLab& lab, const QString& programDir, QWidget* parent) : QDialog(parent), FLab(lab) {
+  SetHelpTopic(this, THelpTopic::LabelSettings);
   setObjectName(QStringLiteral("FLabelDefs"));
   if (!lab.IniTranslate.isEmpty()) FTexts.Load(lab.IniTranslate);
   const QString source = LabelDefinitionsSource(lab.LabelDefs, programDir);

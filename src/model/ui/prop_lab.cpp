@@ -11,10 +11,12 @@
 #include "model/ui/prop_lab_data.h"
 #include "model/ui/prop_lab_print.h"
 #include "model/ui/prop_lab_sizes.h"
+#include "platform/help_topic.h"
 #include "surface/mv_exception.h"
 
 TFPropLab::TFPropLab(TMVCustomLab& lab, int tab, const TMVPrinter* printer, QWidget* parent)
     : QDialog(parent), FLab(lab) {
+  SetHelpTopic(this, THelpTopic::LabelSettings);
   using T = TMVLangText;
   setObjectName(QStringLiteral("FPropLab"));
   if (!lab.IniTranslate.isEmpty()) FTexts.Load(lab.IniTranslate);

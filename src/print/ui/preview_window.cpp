@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "model/front_end.h"
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 #include "print/preview_pages.h"
 #include "print/ui/paper_box.h"
@@ -28,6 +29,7 @@ const QString kSaveFilter =
 
 TMvPrw::TMvPrw(TMVPreviewPages& pages, const TMVLanguages& languages, TMVFrontEnd& frontEnd, QWidget* parent)
     : QDialog(parent), FPages(pages), FFrontEnd(frontEnd) {
+  SetHelpTopic(this, THelpTopic::Printing);
   setObjectName(QStringLiteral("MvPrw"));
   setWindowTitle(languages.Text(TMVLangText::MvPrintPr));
   resize(900, 700);

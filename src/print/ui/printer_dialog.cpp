@@ -9,11 +9,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/help_topic.h"
 #include "platform/language_file.h"
 
 TFSelPrinter::TFSelPrinter(const QStringList& printers, int index, int copies, const TMVLanguages& languages,
                            QWidget* parent)
     : QDialog(parent), FPrinters(new QComboBox(this)), FCopies(new QSpinBox(this)) {
+  SetHelpTopic(this, THelpTopic::Printing);
   setObjectName(QStringLiteral("SelPrinter"));
   setWindowTitle(languages.Text(TMVLangText::MVTfoselprint));
   FPrinters->setObjectName(QStringLiteral("Printers"));
@@ -23,18 +25,18 @@ TFSelPrinter::TFSelPrinter(const QStringList& printers, int index, int copies, c
   FCopies->setObjectName(QStringLiteral("Copies"));
   FCopies->setRange(1, kMaxCopies);
   FCopies->setValue(std::clamp(copies, 1, kMaxCopies));
-  FCopies->setToolTip(QStringLiteral("NUMERO DE COPIAS"));
-  auto* ok = new QPushButton(QStringLiteral("ACEPTAR"), this);
+  FCopies->setToolTip(languages.Text(TMVLangText::MVTprhintcopies));
+  auto* ok = new QPushButton(languages.Text(TMVLangText::MvOK), this);
   ok->setObjectName(QStringLiteral("Ok"));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("CANCELAR"), this);
+  auto* cancel = new QPushButton(languages.Text(TMVLangText::MvCancel), this);
   cancel->setObjectName(QStringLiteral("Cancel"));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* fields = new QFormLayout;
   fields->addRow(languages.Text(TMVLangText::MVTprprinter), FPrinters);
-  fields->addRow(QStringLiteral("COPIAS"), FCopies);
+  fields->addRow(languages.Text(TMVLangText::MVTprcopies), FCopies);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);
