@@ -60,9 +60,7 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   TCommandBar& bar = context.Bar;
   bar.Add(TBar::Label, TBar::Printing, Print, TCommandBar::TButton::Large);
   bar.Add(TBar::Label, TBar::Printing, Preview, TCommandBar::TButton::Large);
-  // Beside the printer choice, in one column with it: the bar has no room
-  // for a third large button.
-  bar.Add(TBar::Label, TBar::Printing, Check);
+  bar.Add(TBar::Label, TBar::Printing, Check, TCommandBar::TButton::Large);
   bar.Add(TBar::Label, TBar::Printing, SelPrinter);
   // The printer's command, list and copies stack in one column, as small buttons do.
   bar.AddWidget(TBar::Label, TBar::Printing, FPrinterList, false);
