@@ -7,6 +7,9 @@
 //   bench_print --write-job DIR RECORDS       a data folder holding RECORDS
 //                                             products and DIR/Labels/bench.eti,
 //                                             for timing marvik-cli (print_bench.sh)
+//   bench_print --write-sheet-job DIR RECORDS the same with DIR/Labels/sheet.eti:
+//                                             3 x 7 labels on A4, each a bold
+//                                             name, a Code 128 and a QR Code
 
 #include <benchmark/benchmark.h>
 
@@ -21,18 +24,35 @@
 #include "example_labels.h"
 #include "label_builder.h"
 #include "model/custom_lab.h"
+#include "model/element.h"
 #include "print/preflight/preflight.h"
 #include "print/print_job.h"
 #include "surface/pdf_printer.h"
 #include "surface/raster_printer.h"
 
 namespace {
+// 3 x 7 labels of 70 x 42.3 mm fill an A4 sheet.
+void MakeSheetLabel(TMVCustomLab& lab) {
+  SetSheet(lab, "Sheet 70 x 42.3", 70, 42.3, 3, 7, 0, 0.45, 0, 0);
+  auto bind = [](TMVElement* element, const char* field) {
+    SetProps(*element, {{"Data", true}, {"FieldName", field}});
+  };
+  bind(AddElement(lab, TMVEle::deText,
+                  {{"X1", 3.0}, {"Y1", 3.0}, {"TextAlign", "taLeTo"}, {"FontHeight", 4.0}, {"Bold", true}}),
+       "NAME");
+  bind(AddElement(lab, TMVEle::deBar,
+                  {{"X1", 3.0}, {"Y1", 12.0}, {"CodeType", "CODE128B"}, {"BarWidth", 0.2}, {"BHeight", 14.0}}),
+       "CODE");
+  bind(AddElement(lab, TMVEle::deQRCode, {{"X1", 48.0}, {"Y1", 12.0}, {"BarWidth", 0.7}, {"LeftMargin", 0.0}}), "NAME");
+}
+
 // The products table filled to a number of records and the label bound to it.
 struct TBenchJob {
-  explicit TBenchJob(int records, const QString& dataRoot = QString()) : Data(dataRoot) {
+  explicit TBenchJob(int records, const QString& dataRoot = QString(), void (*make)(TMVCustomLab&) = MakeBenchLabel)
+      : Data(dataRoot) {
     Data.FillProducts(records);
     Data.Bind(Lab);
-    MakeBenchLabel(Lab);
+    make(Lab);
   }
   TExampleData Data;
   TMVCustomLab Lab;
@@ -78,11 +98,12 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   RegisterElementKinds();
   RegisterBarcodeKinds();
-  if (argc == 4 && std::strcmp(argv[1], "--write-job") == 0) {
+  const bool sheetJob = argc == 4 && std::strcmp(argv[1], "--write-sheet-job") == 0;
+  if (sheetJob || (argc == 4 && std::strcmp(argv[1], "--write-job") == 0)) {
     const QString root = QString::fromLocal8Bit(argv[2]);
-    TBenchJob bench(std::atoi(argv[3]), root);
+    TBenchJob bench(std::atoi(argv[3]), root, sheetJob ? MakeSheetLabel : MakeBenchLabel);
     QDir().mkpath(root + QStringLiteral("/Labels"));
-    bench.Lab.SaveLabel(root + QStringLiteral("/Labels/bench.eti"));
+    bench.Lab.SaveLabel(root + (sheetJob ? QStringLiteral("/Labels/sheet.eti") : QStringLiteral("/Labels/bench.eti")));
     return 0;
   }
   benchmark::Initialize(&argc, argv);

@@ -3,6 +3,11 @@
 # (two texts, a Code 128 and a QR Code bound to fields on every label), to PDF
 # for two job sizes (memory must not grow with the pages) and to 300 dpi PNG
 # pages, the check of the same job at 300 dpi, then the Google Benchmark runs.
+# First the sheet job: 3 x 7 labels on A4, a bold name, a Code 128 and a QR
+# Code bound to fields, 1 000 and 10 000 records to PDF, start-up included,
+# each run REPEAT times (default 5) with the best and the median, wall clock
+# and CPU time apart since a shared machine stretches the wall clock, and the
+# PDF's bytes per label.
 # From a Release build:
 #   bench/print_bench.sh            (BUILD=dir to use another build folder)
 set -euo pipefail
@@ -25,6 +30,33 @@ measure() {
     n = split(wall, t, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + t[i];
     printf "%-22s %6d labels %7.2f s %7.0f labels/s  peak %6.1f MB\n", what, labels, s, labels / s, rss / 1024 }'
 }
+
+# sheet RECORDS: REPEAT runs of the sheet job; labels/s best and median.
+sheet() {
+  local records=$1 runs=${REPEAT:-5}
+  "$build/bench/bench_print" --write-sheet-job "$work/sheet$records" "$records" 2>/dev/null
+  : >"$work/runs.txt"
+  for ((i = 0; i < runs; i++)); do
+    /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$build/bin/marvik-cli" print \
+      "$work/sheet$records/Labels/sheet.eti" --data-root "$work/sheet$records" -o "$work/sheet.pdf" 2>/dev/null
+    cat "$work/time.txt" >>"$work/runs.txt"
+  done
+  local bytes
+  bytes=$(stat -c %s "$work/sheet.pdf")
+  # Wall clock and CPU time sorted apart: the best and the median of each.
+  local wall cpu
+  wall=$(awk '{ print $1 }' "$work/runs.txt" | sort -n | tr '\n' ' ')
+  cpu=$(awk '{ print $2 + $3 }' "$work/runs.txt" | sort -n | tr '\n' ' ')
+  awk -v labels="$records" -v bytes="$bytes" -v wall="$wall" -v cpu="$cpu" -v rss="$(sort -n "$work/runs.txt" -k4 |
+    tail -1 | awk '{ print $4 }')" 'BEGIN {
+      n = split(wall, w, " "); split(cpu, c, " "); m = int((n + 1) / 2)
+      printf "sheet job to PDF %6d labels  wall: best %5.0f median %5.0f labels/s", labels, labels / w[1], labels / w[m]
+      printf "  cpu: best %5.0f median %5.0f labels/s  peak %5.1f MB  %4.0f bytes/label\n", labels / c[1],
+        labels / c[m], rss / 1024, bytes / labels }'
+}
+uptime
+sheet 1000
+sheet 10000
 
 for records in 2500 10000; do
   "$build/bench/bench_print" --write-job "$work/job$records" "$records"

@@ -30,24 +30,26 @@ void DrawLinearSymbol(TMVSurface& surface, TPoint xy, const TLinearSymbol& symbo
   const int64_t shortTop = bottom - int64_t{symbol.BHeight} * 2 / 5;
   const int64_t guardBottom = bottom + MulDiv(symbol.FontHeight, 3, 4);
   int64_t x = int64_t{xy.x} + symbol.LeftMargin;
+  TTurnedFills bars(turn);
   for (const char code : pattern) {
     const int32_t w = CodeWidth(code, widths);
     // Every bar is filled up to x + w - 1 and a fill excludes its right
     // edge, so a bar covers one unit less than its width.
     switch (CodeKind(code)) {
       case TBarKind::bkBar:
-        turn.Fill(surface, x, top, x + w - 1, bottom);
+        bars.Add(x, top, x + w - 1, bottom);
         break;
       case TBarKind::bkGuardBar:
-        turn.Fill(surface, x, top, x + w - 1, guardBottom);
+        bars.Add(x, top, x + w - 1, guardBottom);
         break;
       case TBarKind::bkShortBar:
-        turn.Fill(surface, x, shortTop, x + w - 1, bottom);
+        bars.Add(x, shortTop, x + w - 1, bottom);
         break;
       default:
         break;
     }
     x += w;
   }
+  bars.Fill(surface);
   if (symbol.ShowNumber) DrawHumanReadable(surface, turn, symbol, pattern, size.cx, text);
 }

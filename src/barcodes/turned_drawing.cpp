@@ -33,6 +33,17 @@ void TTurn::Fill(TMVSurface& surface, int64_t left, int64_t top, int64_t right, 
   if (!r.IsEmpty()) surface.FillRect(r);
 }
 
+void TTurnedFills::Add(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  if (!FTurn.RightAngle()) return;
+  const TRect r = FTurn.Rect(left, top, right, bottom);
+  if (!r.IsEmpty()) FRects.push_back(r);
+}
+
+void TTurnedFills::Fill(TMVSurface& surface) {
+  surface.FillRects(FRects);
+  FRects.clear();
+}
+
 void TTurn::Line(TMVSurface& surface, int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
   const TPoint a = Point(x1, y1);
   const TPoint b = Point(x2, y2);
@@ -42,8 +53,20 @@ void TTurn::Line(TMVSurface& surface, int64_t x1, int64_t y1, int64_t x2, int64_
 
 void DrawModules(TMVSurface& surface, const TTurn& turn, TPoint origin, int32_t moduleWidth, int32_t moduleHeight,
                  const TModuleGrid& grid) {
+  // A run of dark modules, columns Start..End - 1, repeated on the rows
+  // from FirstRow on; both lists stay ordered by Start.
+  struct TRun {
+    int Start, End, FirstRow;
+  };
+  TTurnedFills fills(turn);
+  const auto fill = [&](const TRun& run, int endRow) {
+    fills.Add(origin.x + int64_t{run.Start} * moduleWidth, origin.y + int64_t{run.FirstRow} * moduleHeight,
+              origin.x + int64_t{run.End} * moduleWidth, origin.y + int64_t{endRow} * moduleHeight);
+  };
+  std::vector<TRun> open;
+  std::vector<TRun> next;
   for (int row = 0; row < grid.Rows; ++row) {
-    const int64_t top = origin.y + int64_t{row} * moduleHeight;
+    size_t k = 0;
     int col = 0;
     while (col < grid.Cols) {
       if (!grid.Dark(col, row)) {
@@ -52,10 +75,23 @@ void DrawModules(TMVSurface& surface, const TTurn& turn, TPoint origin, int32_t 
       }
       const int start = col;
       while (col < grid.Cols && grid.Dark(col, row)) ++col;
-      turn.Fill(surface, origin.x + int64_t{start} * moduleWidth, top, origin.x + int64_t{col} * moduleWidth,
-                top + moduleHeight);
+      bool continued = false;
+      for (; k < open.size() && open[k].Start <= start; ++k) {
+        if (open[k].Start == start && open[k].End == col) {
+          next.push_back(open[k]);
+          continued = true;
+        } else {
+          fill(open[k], row);
+        }
+      }
+      if (!continued) next.push_back({start, col, row});
     }
+    for (; k < open.size(); ++k) fill(open[k], row);
+    open.swap(next);
+    next.clear();
   }
+  for (const TRun& run : open) fill(run, grid.Rows);
+  fills.Fill(surface);
 }
 
 void DrawInvalidMark(TMVSurface& surface, const TRect& box, const TMVPen& pen, bool outline) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "surface/drawing_tools.h"
 #include "surface/geometry.h"
@@ -40,6 +41,20 @@ class TTurn {
   int FAngle;
 };
 
+// Turned rectangles gathered and filled together with the surface's brush:
+// one fill per symbol instead of one per bar or module.
+class TTurnedFills {
+ public:
+  explicit TTurnedFills(const TTurn& turn) : FTurn(turn) {}
+  // As TTurn::Fill, once Fill runs.
+  void Add(int64_t left, int64_t top, int64_t right, int64_t bottom);
+  void Fill(TMVSurface& surface);
+
+ private:
+  const TTurn& FTurn;
+  std::vector<TRect> FRects;
+};
+
 // A grid of modules, dark or light, addressed (column, row).
 struct TModuleGrid {
   int Cols = 0;
@@ -48,7 +63,8 @@ struct TModuleGrid {
 };
 
 // Fills every run of dark modules of a row as one rectangle, so that
-// neighbouring modules leave no seam; origin is the top-left of module (0, 0).
+// neighbouring modules leave no seam, and the same run on the rows below
+// as part of it; origin is the top-left of module (0, 0).
 void DrawModules(TMVSurface& surface, const TTurn& turn, TPoint origin, int32_t moduleWidth, int32_t moduleHeight,
                  const TModuleGrid& grid);
 

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
-#include <cstdlib>
 
 #include "common/arith.h"
 #include "model/custom_lab.h"
@@ -13,24 +12,6 @@
 #include "surface/surface.h"
 
 namespace {
-// Channel-wise c0 + (c1 - c0) * i / (n - 1), as the gradients have always blended.
-TColor Blend(TColor c0, TColor c1, int32_t i, int32_t n) {
-  if (n <= 1) return c0;
-  auto channel = [&](int a, int b) { return a + MulDiv(i, b - a, n - 1); };
-  return RGBColor(channel(GetRValue(c0), GetRValue(c1)), channel(GetGValue(c0), GetGValue(c1)),
-                  channel(GetBValue(c0), GetBValue(c1)));
-}
-
-// Logical units one device pixel spans along x and along y, rounded down:
-// gradient steps closer than a pixel only paint over each other, and on a
-// huge label they are many.
-TSize PixelStep(const TMVSurface& s) {
-  constexpr int32_t kSpan = 1000;
-  const TPoint a = s.DPtoLP({0, 0});
-  const TPoint b = s.DPtoLP({kSpan, kSpan});
-  return {std::max(1, std::abs(b.x - a.x) / kSpan), std::max(1, std::abs(b.y - a.y) / kSpan)};
-}
-
 // Points on the ends of the horizontal and vertical diameters of r.
 TPoint Left(const TRect& r) { return {r.Left, r.Top + r.Height() / 2}; }
 TPoint Right(const TRect& r) { return {r.Right, r.Top + r.Height() / 2}; }
@@ -217,37 +198,14 @@ void TMVBackSurf::Draw(TMVSurface& s, const TRect& r, TMVDrawType target) const 
       s.StretchDraw(r, *FImage);
       break;
     case TMVBackStyle::biGradHor:
-    case TMVBackStyle::biGradVer: {
-      const bool horizontal = FStyle == TMVBackStyle::biGradHor;
-      const int32_t n = horizontal ? r.Height() : r.Width();
-      const int32_t step = horizontal ? PixelStep(s).cy : PixelStep(s).cx;
-      for (int32_t i = 0; i < n; i += step) {
-        s.SetPen({Blend(c0, c1, i, n), 0});
-        if (horizontal) {
-          s.MoveTo(r.Left, r.Top + i);
-          s.LineTo(r.Right, r.Top + i);
-        } else {
-          s.MoveTo(r.Left + i, r.Top);
-          s.LineTo(r.Left + i, r.Bottom);
-        }
-      }
+    case TMVBackStyle::biGradVer:
+      s.FillGradient(r, FStyle == TMVBackStyle::biGradHor ? TGradientKind::gkDown : TGradientKind::gkAcross, c0, c1, 0);
       break;
-    }
-    case TMVBackStyle::biGraCircle: {
+    case TMVBackStyle::biGraCircle:
       fillCanvas();
-      s.SetPen({clBlack, 0, TPenStyle::psClear});
-      int32_t n = r.Width() / 2;
-      if (target == TMVDrawType::tdLab && hole > 0) n -= hole;
-      TRect e = r;
-      // Each ellipse fills inside the last, so the coarser axis sets the step.
-      const int32_t step = std::max(PixelStep(s).cx, PixelStep(s).cy);
-      for (int32_t i = 0; i < n; i += step) {
-        s.SetBrush({Blend(c0, c1, i, n), TBrushStyle::bsSolid});
-        s.Ellipse(e);
-        e = e.Inflate(-step, -step);
-      }
+      // The editor leaves the hole's ring to the hole; prints shade to the centre.
+      s.FillGradient(r, TGradientKind::gkInward, c0, c1, target == TMVDrawType::tdLab ? hole : 0);
       break;
-    }
     case TMVBackStyle::biHalf1:
       fillCanvas();
       s.SetPen({clBlack, 0, TPenStyle::psClear});

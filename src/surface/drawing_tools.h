@@ -22,6 +22,11 @@ struct TMVPen {
 
 enum class TBrushStyle : uint8_t { bsSolid, bsClear };
 
+// Which way a two-colour gradient runs across its rectangle: from the top
+// edge down, from the left edge across, or from the rim of the inscribed
+// circle in towards its centre.
+enum class TGradientKind : uint8_t { gkDown, gkAcross, gkInward };
+
 struct TMVBrush {
   TColor Color = clWhite;
   TBrushStyle Style = TBrushStyle::bsSolid;

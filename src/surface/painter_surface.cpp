@@ -1,8 +1,13 @@
 #include "surface/painter_surface.h"
 
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPicture>
+#include <QRadialGradient>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -257,6 +262,43 @@ void TMVPainterSurface::StrokeOpen(const QPainterPath& path) {
 }
 
 void TMVPainterSurface::FillRect(const TRect& r) { FPainter->fillRect(ToQ(r), ToQColor(FState.Brush.Color)); }
+
+void TMVPainterSurface::FillRects(std::span<const TRect> rects) {
+  if (rects.empty()) return;
+  // Pixels are set as each rectangle's own fill sets them; vector outputs
+  // (PDF, recordings) get one fill of all of them.
+  if (FPainter->paintEngine()->type() == QPaintEngine::Raster) {
+    for (const TRect& r : rects) FillRect(r);
+    return;
+  }
+  QVarLengthArray<QRectF, 256> q;
+  for (const TRect& r : rects) q.append(ToQ(r));
+  FPainter->save();
+  FPainter->setPen(Qt::NoPen);
+  FPainter->setBrush(ToQColor(FState.Brush.Color));
+  FPainter->drawRects(q.constData(), static_cast<int>(q.size()));
+  FPainter->restore();
+}
+
+void TMVPainterSurface::FillGradient(const TRect& r, TGradientKind kind, TColor from, TColor to, int32_t innerRadius) {
+  const QRectF q = ToQ(r);
+  if (q.isEmpty()) return;
+  if (kind != TGradientKind::gkInward) {
+    QLinearGradient g(q.topLeft(), kind == TGradientKind::gkDown ? q.bottomLeft() : q.topRight());
+    g.setColorAt(0, ToQColor(from));
+    g.setColorAt(1, ToQColor(to));
+    FPainter->fillRect(q, g);
+    return;
+  }
+  const double radius = std::min(q.width(), q.height()) / 2;
+  QRadialGradient g(q.center(), radius);
+  g.setColorAt(0, ToQColor(to));
+  g.setColorAt(std::clamp(innerRadius / radius, 0.0, 1.0), ToQColor(to));
+  g.setColorAt(1, ToQColor(from));
+  QPainterPath circle;
+  circle.addEllipse(q.center(), radius, radius);
+  FPainter->fillPath(circle, g);
+}
 
 void TMVPainterSurface::Rectangle(const TRect& r) {
   DrawFigure(ToQ(r), [](const QRectF& b) {

@@ -47,6 +47,8 @@ class TMVPainterSurface final : public TMVSurface {
   TTextMetric TextMetrics() const override;
 
   void FillRect(const TRect& r) override;
+  void FillRects(std::span<const TRect> rects) override;
+  void FillGradient(const TRect& r, TGradientKind kind, TColor from, TColor to, int32_t innerRadius) override;
   void Rectangle(const TRect& r) override;
   void RoundRect(const TRect& r, int32_t ellipseWidth, int32_t ellipseHeight) override;
   void Ellipse(const TRect& r) override;

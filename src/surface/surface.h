@@ -50,6 +50,13 @@ class TMVSurface {
 
   // Filled with the brush, right and bottom edges excluded.
   virtual void FillRect(const TRect& r) = 0;
+  // Many rectangles filled at once, as FillRect fills each: a symbol's
+  // modules or bars become one fill on vector outputs instead of hundreds.
+  virtual void FillRects(std::span<const TRect> rects) = 0;
+  // r shaded from `from` to `to` as kind says, as one gradient that a PDF
+  // keeps as a shading; gkInward fills only the inscribed circle and reaches
+  // `to` at innerRadius from the centre.
+  virtual void FillGradient(const TRect& r, TGradientKind kind, TColor from, TColor to, int32_t innerRadius) = 0;
   // Closed figures: outlined with the pen, filled with the brush.
   virtual void Rectangle(const TRect& r) = 0;
   virtual void RoundRect(const TRect& r, int32_t ellipseWidth, int32_t ellipseHeight) = 0;

@@ -55,6 +55,10 @@ class TRecordingSurface final : public TMVSurface {
   TSize TextExtent(const QString& text) const override { return FInner.TextExtent(text); }
   TTextMetric TextMetrics() const override { return FInner.TextMetrics(); }
   void FillRect(const TRect& r) override { FInner.FillRect(r); }
+  void FillRects(std::span<const TRect> r) override { FInner.FillRects(r); }
+  void FillGradient(const TRect& r, TGradientKind k, TColor from, TColor to, int32_t inner) override {
+    FInner.FillGradient(r, k, from, to, inner);
+  }
   void Rectangle(const TRect& r) override {
     Rectangles.push_back(r);
     FInner.Rectangle(r);

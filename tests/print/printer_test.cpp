@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -158,6 +159,25 @@ TEST(PdfPrinter, WritesTheLabelsPaperOnlyWhenTheDocumentEnds) {
   QFile after(path);
   ASSERT_TRUE(after.open(QIODevice::ReadOnly));
   EXPECT_EQ(after.readAll(), before);
+}
+
+// A round label's radial background is one shading in the PDF, not a disc
+// per step of the gradient (about 200 KB a label).
+TEST(PdfPrinter, AGradientBackgroundStaysSmall) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("discs.pdf"));
+  TMVCustomLab lab;
+  lab.Measure().SetLabelType(TMVLabelType::ltCircle);
+  lab.BackSurf().SetColorsRaw(0xF7E6D9, clWhite, clRed);
+  lab.BackSurf().SetStyle(TMVBackStyle::biGraCircle);
+  lab.BackSurf().SetPrint(true);
+  ASSERT_EQ(lab.BackSurf().Style(), TMVBackStyle::biGraCircle);
+  constexpr int kLabels = 20;
+  lab.PrintInfo().SetNumLabs(kLabels);
+  TMVPdfPrinter pdf(path);
+  TMVPrintJob job(lab);
+  ASSERT_TRUE(job.Print(pdf, -1, 1));
+  EXPECT_LT(QFileInfo(path).size() / kLabels, 5000);
 }
 
 TEST(PdfPrinter, AFileThatCannotBeWrittenIsAPrinterError) {

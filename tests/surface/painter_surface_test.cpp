@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "support/test_support.h"
 
 namespace {
@@ -51,6 +54,31 @@ TEST(PainterSurface, FilledRectangleExcludesRightAndBottomEdges) {
   EXPECT_TRUE(PixelIs(image, 30, 34, kBlack));
   EXPECT_TRUE(PixelIs(image, 35, 30, kWhite));
   EXPECT_TRUE(PixelIs(image, 30, 30, kRed));
+}
+
+TEST(PainterSurface, GradientsRunFromEdgeToEdgeOrFromRimToCentre) {
+  struct Case {
+    int line;
+    TGradientKind kind;
+    int32_t innerRadius;
+    // Points in 1/100 mm on the 20 x 20 mm square, with the colour there.
+    std::vector<std::tuple<int, int, QRgb>> points;
+  };
+  const Case cases[] = {
+      {__LINE__, TGradientKind::gkDown, 0, {{1000, 10, kRed}, {1000, 1990, kBlack}, {10, 1000, 0x800000}}},
+      {__LINE__, TGradientKind::gkAcross, 0, {{10, 1000, kRed}, {1990, 1000, kBlack}, {1000, 10, 0x800000}}},
+      // Outside the circle the page stays as it was.
+      {__LINE__, TGradientKind::gkInward, 0, {{1000, 1000, kBlack}, {1000, 15, kRed}, {100, 100, kWhite}}},
+      {__LINE__, TGradientKind::gkInward, 500, {{1000, 1000, kBlack}, {1000, 1490, kBlack}, {1000, 15, kRed}}},
+  };
+  for (const Case& c : cases) {
+    Page page(2000, 2000);
+    page.Surface->FillGradient({0, 0, 2000, 2000}, c.kind, clRed, clBlack, c.innerRadius);
+    const QImage& image = page.Done(QStringLiteral("surface-gradient-%1").arg(c.line));
+    for (const auto& [x, y, rgb] : c.points)
+      EXPECT_TRUE(PixelIs(image, Px(x), Px(y), rgb, 24))
+          << "line " << c.line << " at " << x << "," << y << " got " << std::hex << image.pixel(Px(x), Px(y));
+  }
 }
 
 TEST(PainterSurface, InsideFramePenKeepsTheStrokeInsideTheFigure) {

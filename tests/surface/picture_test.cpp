@@ -42,6 +42,10 @@ void DrawScene(TMVSurface& s) {
   s.FillRect({2800, 1400, 5700, 1500});
   s.SelectClipRegion(std::nullopt);
   s.StretchDraw({200, 2850, 900, 2990}, Checker());
+  // Modules of a symbol, filled together: one fill in a recording.
+  s.SetBrush({clBlack, TBrushStyle::bsSolid});
+  const TRect modules[] = {{1000, 2850, 1100, 2950}, {1100, 2850, 1200, 2900}, {1300, 2850, 1400, 2950}};
+  s.FillRects(modules);
 }
 
 int DifferingPixels(const QImage& a, const QImage& b) {
@@ -82,8 +86,10 @@ TEST(Picture, ReplayedRecordingMatchesDirectDrawing) {
     EXPECT_TRUE(PixelIs(replayed, width * 4250 / 6000, height * 2000 / 3000, 0x008000, 40));
     // Pictures land where they were drawn, clipped, with their transparent colour.
     const auto at = [&](int x, int y) { return QPoint(width * x / 6000, height * y / 3000); };
-    for (const auto& [point, rgb] : {std::pair{at(3300, 1000), 0xFF00FF}, std::pair{at(2900, 400), 0xFFFF00},
-                                     std::pair{at(4400, 1000), 0xFFFF00}, std::pair{at(4800, 1000), 0xFF00FF}})
+    for (const auto& [point, rgb] :
+         {std::pair{at(3300, 1000), 0xFF00FF}, std::pair{at(2900, 400), 0xFFFF00}, std::pair{at(4400, 1000), 0xFFFF00},
+          std::pair{at(4800, 1000), 0xFF00FF}, std::pair{at(1050, 2900), 0x000000}, std::pair{at(1250, 2900), 0xFFFFFF},
+          std::pair{at(1350, 2900), 0x000000}})
       EXPECT_TRUE(PixelIs(replayed, point.x(), point.y(), rgb, 40))
           << "width " << width << " at " << point.x() << "," << point.y();
   }
