@@ -610,6 +610,12 @@ const std::map<QString, TDraw>& Pictures() {
          d.P.drawLine(QPointF(17, 13), QPointF(17, 27));
          d.P.drawEllipse(QPointF(17, 20), 4, 4);
        }},
+      {QStringLiteral("Check"),
+       [](TPen& d) {
+         d.Page();
+         d.Line(3.5, kGreen);
+         d.P.drawPolyline(QPolygonF({QPointF(10, 17), QPointF(15, 23), QPointF(24, 11)}));
+       }},
   };
   return pictures;
 }

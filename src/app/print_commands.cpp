@@ -3,16 +3,20 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QToolButton>
+#include <optional>
 
 #include "app/calibration_commands.h"
 #include "app/command.h"
 #include "app/command_bar.h"
 #include "model/custom_lab.h"
 #include "model/front_end.h"
+#include "print/preflight/preflight.h"
 #include "print/preview_pages.h"
 #include "print/print_job.h"
+#include "print/ui/preflight_dialog.h"
 #include "print/ui/preview_window.h"
 #include "print/ui/printer_dialog.h"
 #include "surface/cups_printer.h"
@@ -20,6 +24,9 @@
 namespace {
 constexpr TMVCommandInfo kPrint{"Print", TMVLangText::MVTprprint};
 constexpr TMVCommandInfo kPreview{"Preview", TMVLangText::MVTprpreview};
+constexpr TMVCommandInfo kCheck{"Check", TMVLangText::MVTprcheck};
+// Symbols are read back at this resolution when the printer gives none.
+constexpr int kCheckDpi = 300;
 constexpr TMVCommandInfo kSelPrinter{"SelPrinter", TMVLangText::MVTprselprint};
 }  // namespace
 
@@ -28,9 +35,11 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   const TMVLanguages& languages = context.Languages();
   Print = MakeCommand(kPrint, languages, context.Window);
   Preview = MakeCommand(kPreview, languages, context.Window);
+  Check = MakeCommand(kCheck, languages, context.Window);
   SelPrinter = MakeCommand(kSelPrinter, languages, context.Window);
   connect(Print, &QAction::triggered, this, &TPrintCommands::RunPrint);
   connect(Preview, &QAction::triggered, this, &TPrintCommands::RunPreview);
+  connect(Check, &QAction::triggered, this, &TPrintCommands::RunCheck);
   connect(SelPrinter, &QAction::triggered, this, &TPrintCommands::RunSelPrinter);
 
   FPrinterList = new QToolButton(context.Window);
@@ -52,6 +61,7 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   TCommandBar& bar = context.Bar;
   bar.Add(TBar::Label, TBar::Printing, Print, TCommandBar::TButton::Large);
   bar.Add(TBar::Label, TBar::Printing, Preview, TCommandBar::TButton::Large);
+  bar.Add(TBar::Label, TBar::Printing, Check, TCommandBar::TButton::Large);
   bar.Add(TBar::Label, TBar::Printing, SelPrinter);
   // The printer's command, list and copies stack in one column, as small buttons do.
   bar.AddWidget(TBar::Label, TBar::Printing, FPrinterList, false);
@@ -60,6 +70,7 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   bar.Add(TBar::Label, TBar::Printing, FCalibration->Calibrate);
   bar.AddToAppMenu(TAppMenuSection::Print, Print);
   bar.AddToAppMenu(TAppMenuSection::Print, Preview);
+  bar.AddToAppMenu(TAppMenuSection::Print, Check);
 }
 
 int TPrintCommands::PrinterIndex() const { return FContext.Session.Environment().Options().PrintIndex; }
@@ -121,24 +132,76 @@ void TPrintCommands::RunPreview() {
   job.SetActiveFilter(FContext.Session.Data(), FFilterId);
   TMVPreviewPages pages(job);
   Guarded([&] {
-    // Without the remembered printer the pages still show; only the driver
-    // adjustment, which needs one, is left out.
-    TMVPrinter* adjusted = nullptr;
-    if (PrinterIndex() >= 0 && PrinterIndex() < printer->Printers().size()) {
-      printer->SetPrinterIndex(PrinterIndex());
-      adjusted = printer.get();
-    }
-    bool rendered = false;
-    {
-      const TFPrintProgress progress(job, FContext.Languages(), FContext.Window, ProgressAfterMs);
-      rendered = pages.Render(adjusted);
-    }
-    if (!rendered) return;
+    if (!RenderPreview(pages, job, *printer)) return;
     TMvPrw window(pages, FContext.Languages(), FContext.FrontEnd, FContext.Window);
     window.SetPrintHandler([this, &printer] { PrintFromPreview(*printer); });
+    window.SetCheckHandler([this, &window, &printer] {
+      // The preview holds the filter for its pages: this job leaves it alone.
+      TMVPrintJob checked(FContext.Lab);
+      CheckJob(checked, *printer, [this, &window](const TMVPreflightProblem& problem) {
+        window.ShowLabel(problem.Page, LabelOnPaper(FContext.Lab, problem));
+      });
+    });
     window.exec();
   });
   pages.Close();
+}
+
+bool TPrintCommands::RenderPreview(TMVPreviewPages& pages, TMVPrintJob& job, TMVPrinter& printer) {
+  // Without the remembered printer the pages still show; only the driver
+  // adjustment, which needs one, is left out.
+  TMVPrinter* adjusted = nullptr;
+  if (PrinterIndex() >= 0 && PrinterIndex() < printer.Printers().size()) {
+    printer.SetPrinterIndex(PrinterIndex());
+    adjusted = &printer;
+  }
+  const TFPrintProgress progress(job, FContext.Languages(), FContext.Window, ProgressAfterMs);
+  return pages.Render(adjusted);
+}
+
+void TPrintCommands::RunCheck() {
+  const std::unique_ptr<TMVPrinter> printer = MakePrinter();
+  TMVPrintJob job(FContext.Lab);
+  job.SetActiveFilter(FContext.Session.Data(), FFilterId);
+  // Made at the first problem shown and kept for the next ones.
+  std::optional<TMVPreviewPages> pages;
+  CheckJob(job, *printer, [&](const TMVPreflightProblem& problem) {
+    Guarded([&] {
+      if (!pages) {
+        pages.emplace(job);
+        bool rendered = false;
+        // Pages cancelled or failed half-way are not kept for the next choice.
+        const auto dropUnrendered = qScopeGuard([&] {
+          if (rendered) return;
+          pages->Close();
+          pages.reset();
+        });
+        rendered = RenderPreview(*pages, job, *printer);
+        if (!rendered) return;
+      }
+      TMvPrw window(*pages, FContext.Languages(), FContext.FrontEnd, FContext.Window);
+      window.SetPrintHandler([this, &printer] { PrintFromPreview(*printer); });
+      window.ShowLabel(problem.Page, LabelOnPaper(FContext.Lab, problem));
+      window.exec();
+    });
+  });
+  if (pages) pages->Close();
+}
+
+void TPrintCommands::CheckJob(TMVPrintJob& job, TMVPrinter& printer,
+                              const std::function<void(const TMVPreflightProblem&)>& show) {
+  Guarded([&] {
+    int dpi = kCheckDpi;
+    if (PrinterIndex() >= 0 && PrinterIndex() < printer.Printers().size()) {
+      printer.SetPrinterIndex(PrinterIndex());
+      if (printer.DpiX() > 0) dpi = printer.DpiX();
+    }
+    TMVPreflight preflight(job, dpi);
+    if (!RunPreflight(preflight, job, FContext.Languages(), FContext.Window, ProgressAfterMs)) return;
+    TFPreflight dialog(preflight, FContext.Languages(), FContext.Window);
+    dialog.OnShow = show;
+    dialog.exec();
+  });
 }
 
 void TPrintCommands::PrintFromPreview(TMVPrinter& printer) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The commands of the printing group: Print and Preview with the chosen
-// printer and copies, the printer selection dialog, the printer list (one
+// The commands of the printing group: Print, Preview and Check with the
+// chosen printer and copies, the printer selection dialog, the printer list (one
 // command per installed printer) and the copies box. The printer index is
 // kept in the options ("printindex"); the copies start at 1 at every start.
 
@@ -21,6 +21,8 @@ class QToolButton;
 class TCalibrationCommands;
 class TMVPrinter;
 class TMVPrintJob;
+class TMVPreviewPages;
+struct TMVPreflightProblem;
 
 class TPrintCommands : public QObject {
   Q_OBJECT
@@ -30,6 +32,7 @@ class TPrintCommands : public QObject {
 
   QAction* Print = nullptr;
   QAction* Preview = nullptr;
+  QAction* Check = nullptr;
   QAction* SelPrinter = nullptr;
   // Makes the printer that print and preview drive: the CUPS printers.
   std::function<std::unique_ptr<TMVPrinter>()> MakePrinter;
@@ -45,6 +48,9 @@ class TPrintCommands : public QObject {
 
   void RunPrint();
   void RunPreview();
+  // The preflight of the job as Print would run it, its problems listed; a
+  // problem chosen shows its label in a preview.
+  void RunCheck();
   void RunSelPrinter();
 
  private:
@@ -53,6 +59,12 @@ class TPrintCommands : public QObject {
   // Runs job.Print under a progress dialog; errors are shown.
   void PrintJob(TMVPrintJob& job, TMVPrinter& printer, int index, int copies);
   void PrintFromPreview(TMVPrinter& printer);
+  // Renders pages for a preview on the chosen printer under progress;
+  // false when cancelled.
+  bool RenderPreview(TMVPreviewPages& pages, TMVPrintJob& job, TMVPrinter& printer);
+  // Checks job at the printer's resolution and lists the problems; show
+  // takes the problem the user chooses.
+  void CheckJob(TMVPrintJob& job, TMVPrinter& printer, const std::function<void(const TMVPreflightProblem&)>& show);
   template <class F>
   void Guarded(F&& run);
 

@@ -86,7 +86,7 @@ void TMVParagraph::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TM
   frame.Alignment = FAlignment;
   frame.Angle = FAngle;
   if (FOwner->Measure().LabelType() == TMVLabelType::ltCircle) frame.Round = TMVCircle{centre, labelWidth / 2.0};
-  DrawParagraphLines(surface, text, frame);
+  FLastFit = DrawParagraphLines(surface, text, frame);
 
   if (drawType == TMVDrawType::tdLab) FinishEditorDraw(surface, {FP1.x, FP1.y, FP2.x, FP2.y}, FDatabase, true);
 }

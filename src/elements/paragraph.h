@@ -5,6 +5,7 @@
 // turned by a right angle as a whole.
 
 #include "elements/data_text.h"
+#include "elements/paragraph_lines.h"
 
 class TMVParagraph : public TMVDataText {
  public:
@@ -20,6 +21,8 @@ class TMVParagraph : public TMVDataText {
 
   TMVPoints GetPoints() const override { return {FP1, FP2}; }
   void Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFillType fill) override;
+  // What the last drawing's box could not hold of its text.
+  const TMVLinesFit& LastFit() const { return FLastFit; }
 
  protected:
   void WriteRecord(TMVWriter& w) const override;
@@ -27,4 +30,5 @@ class TMVParagraph : public TMVDataText {
 
  private:
   TTextFormat FAlignment = TTextFormat::tfLeft;
+  TMVLinesFit FLastFit;
 };

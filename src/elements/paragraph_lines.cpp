@@ -1,6 +1,8 @@
 #include "elements/paragraph_lines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/rotation.h"
 #include "surface/surface.h"
@@ -9,11 +11,21 @@ namespace {
 bool IsSeparator(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 bool IsLineBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
+int CountWords(const QString& text) {
+  int words = 0;
+  bool inWord = false;
+  for (const QChar c : text) {
+    if (!IsSeparator(c) && !inWord) ++words;
+    inWord = !IsSeparator(c);
+  }
+  return words;
+}
+
 class TLineFiller {
  public:
   TLineFiller(TMVSurface& surface, const TMVLineFrame& frame) : FSurface(surface), FFrame(frame) {}
 
-  void Run(const QString& text) {
+  TMVLinesFit Run(const QString& text) {
     const int64_t h = FFrame.LineHeight;
     const int64_t lastTop = static_cast<int64_t>(FFrame.Box.Bottom) - h;
     FSurface.SetTextJustification(0, 0);
@@ -62,6 +74,9 @@ class TLineFiller {
       FSurface.SetTextJustification(0, 0);
       DrawLine();
     }
+    FFit.Words = CountWords(text);
+    FFit.DroppedWords = FFit.Words - FDrawnWords;
+    return FFit;
   }
 
  private:
@@ -97,6 +112,14 @@ class TLineFiller {
 
   void DrawLine() {
     int64_t x = FLeft;
+    if (!FLine.isEmpty()) {
+      FDrawnWords += FGaps + 1;
+      // Only a line of one word can be wider than its bounds, and
+      // justification never stretches such a line.
+      if (FGaps == 0)
+        FFit.Overflow = static_cast<int32_t>(std::clamp<int64_t>(FSurface.TextExtent(FLine).cx - (FRight - FLeft),
+                                                                 FFit.Overflow, std::numeric_limits<int32_t>::max()));
+    }
     if (FFrame.Alignment == TTextFormat::tfRight || FFrame.Alignment == TTextFormat::tfCenter) {
       const int64_t w = FSurface.TextExtent(FLine).cx;
       x = FFrame.Alignment == TTextFormat::tfRight ? FRight - w : FLeft + (FRight - FLeft) / 2 - w / 2;
@@ -113,9 +136,11 @@ class TLineFiller {
   int64_t FY = 0;
   int64_t FLeft = 0;
   int64_t FRight = 0;
+  int FDrawnWords = 0;
+  TMVLinesFit FFit;
 };
 }  // namespace
 
-void DrawParagraphLines(TMVSurface& surface, const QString& text, const TMVLineFrame& frame) {
-  TLineFiller(surface, frame).Run(text);
+TMVLinesFit DrawParagraphLines(TMVSurface& surface, const QString& text, const TMVLineFrame& frame) {
+  return TLineFiller(surface, frame).Run(text);
 }

@@ -26,5 +26,12 @@ struct TMVLineFrame {
   std::optional<TMVCircle> Round;  // in the unturned frame's coordinates
 };
 
+// How much of the text its lines could hold.
+struct TMVLinesFit {
+  int Words = 0;
+  int DroppedWords = 0;  // left over when the frame ran out of lines
+  int32_t Overflow = 0;  // how far the widest line runs past its bounds
+};
+
 // Draws text with the surface's current font, top-left reference point.
-void DrawParagraphLines(TMVSurface& surface, const QString& text, const TMVLineFrame& frame);
+TMVLinesFit DrawParagraphLines(TMVSurface& surface, const QString& text, const TMVLineFrame& frame);

@@ -61,6 +61,7 @@ constexpr std::array kTexts = {
     TMVTextKey{T::MVTprcopies, kTranslate, "MVTprcopies", "Print"},
     TMVTextKey{T::MVTprhintcopies, kTranslate, "MVTprhintcopies", "Copies number to print"},
     TMVTextKey{T::MVTprcalibrate, kTranslate, "MVTprcalibrate", "Calibrate printer"},
+    TMVTextKey{T::MVTprcheck, kTranslate, "MVTprcheck", "Check"},
     TMVTextKey{T::MVTfiopen, kTranslate, "MVTfiopen", "Open"},
     TMVTextKey{T::MVTfisave, kTranslate, "MVTfisave", "Save"},
     TMVTextKey{T::MVTfisaveas, kTranslate, "MVTfisaveas", "Save As..."},

@@ -56,6 +56,7 @@ enum class TMVLangText : uint16_t {
   MVTprcopies,
   MVTprhintcopies,
   MVTprcalibrate,
+  MVTprcheck,
   MVTfiopen,
   MVTfisave,
   MVTfisaveas,

@@ -23,7 +23,7 @@ namespace {
 // dialogs of a subsystem), "main" for the files at the top of src/.
 struct TLayer {
   std::string_view Name;
-  std::array<std::string_view, 3> Below;
+  std::array<std::string_view, 4> Below;
 };
 
 constexpr std::array<TLayer, 18> kLayers{{
@@ -41,7 +41,7 @@ constexpr std::array<TLayer, 18> kLayers{{
     {"print/preflight", {"print", "elements"}},
     {"session", {"data"}},
     {"editor", {"print", "elements"}},
-    {"ui", {"editor", "elements", "session"}},
+    {"ui", {"editor", "elements", "session", "print/preflight"}},
     {"app", {"ui"}},
     {"cli", {"print/preflight", "session"}},
     {"main", {"app"}},

@@ -7,11 +7,14 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "barcodes/barcode_element.h"
 #include "elements/element_kinds.h"
+#include "elements/table/table.h"
 #include "model/binding/record_cursor.h"
 #include "model/custom_lab.h"
 #include "model/data_element.h"
@@ -130,10 +133,8 @@ TEST_F(Preflight, ReportsEachFaultOnTheRecordThatHasIt) {
   SetPropValue(*picture, QStringLiteral("FileImage"), dir.filePath(QStringLiteral("gone.png")));
 
   const std::vector<TSeen> expected{
-      {1, QStringLiteral("Qr"), TMVProblemKind::pkNarrowModule},
-      {1, QStringLiteral("Logo"), TMVProblemKind::pkPicture},
-      {2, QStringLiteral("Ean"), TMVProblemKind::pkPlaceholder},
-      {3, QStringLiteral("Name"), TMVProblemKind::pkOutsideLabel},
+      {1, QStringLiteral("Qr"), TMVProblemKind::pkNarrowModule}, {1, QStringLiteral("Logo"), TMVProblemKind::pkPicture},
+      {2, QStringLiteral("Ean"), TMVProblemKind::pkPlaceholder}, {3, QStringLiteral("Name"), TMVProblemKind::pkTextCut},
       {4, QStringLiteral("Name"), TMVProblemKind::pkEmptyField},
   };
   EXPECT_EQ(Check(203), expected);
@@ -198,5 +199,108 @@ TEST_F(Preflight, InkBeyondTheCircleOrInTheHoleOfARoundLabel) {
     EXPECT_EQ(!preflight.Problems().empty(), c.Outside);
     for (const TMVPreflightProblem& p : preflight.Problems()) EXPECT_EQ(p.Kind, TMVProblemKind::pkOutsideLabel);
   }
+}
+// One element or two on a 60 x 35 mm label printed once: what the preflight
+// finds, and on which element.
+struct TLone {
+  int Line;
+  const char* What;
+  std::function<void(TMVCustomLab&)> Build;
+  std::vector<std::pair<QString, TMVProblemKind>> Expected;
+};
+
+void CheckLone(const TLone& c) {
+  SCOPED_TRACE(testing::Message() << "line " << c.Line << ": " << c.What);
+  RegisterElementKinds();
+  TMVCustomLab lab;
+  lab.Measure().SetRaw(6000, 3500);
+  c.Build(lab);
+  TMVPrintJob job(lab);
+  TMVPreflight preflight(job, 300);
+  ASSERT_TRUE(preflight.Run());
+  std::vector<std::pair<QString, TMVProblemKind>> seen;
+  for (const TMVPreflightProblem& p : preflight.Problems()) seen.emplace_back(p.Element, p.Kind);
+  EXPECT_EQ(seen, c.Expected);
+}
+
+TMVElement* Place(TMVCustomLab& lab, TMVEle kind, const QString& id, TPoint p1, TPoint p2 = {-1, -1}) {
+  TMVElement* e = lab.CreateElement(kind);
+  e->SetIDRaw(id);
+  e->SetP1Raw(p1);
+  if (p2.x >= 0) e->SetP2Raw(p2);
+  return e;
+}
+
+// What each case puts on the label.
+std::function<void(TMVCustomLab&)> Paragraph(TPoint p1, TPoint p2, const QString& text) {
+  return [=](TMVCustomLab& lab) {
+    SetPropValue(*Place(lab, TMVEle::deParagraph, QStringLiteral("Para"), p1, p2), QStringLiteral("Text"), text);
+  };
+}
+std::function<void(TMVCustomLab&)> Text(const QString& text) {
+  return [=](TMVCustomLab& lab) {
+    SetPropValue(*Place(lab, TMVEle::deText, QStringLiteral("Name"), {300, 300}), QStringLiteral("Text"), text);
+  };
+}
+std::function<void(TMVCustomLab&)> Table(int32_t right, const QString& title) {
+  return [=](TMVCustomLab& lab) {
+    static_cast<TMVTable*>(Place(lab, TMVEle::deTable, QStringLiteral("Grid"), {500, 500}, {right, 3000}))
+        ->SetTitleText(title);
+  };
+}
+
+TEST(PreflightText, CutByItsFrameOrTheLabel) {
+  const QString words = QStringLiteral("one two three four five six seven eight nine ten");
+  const auto cut = [](const char* id) {
+    return std::vector{std::pair{QString::fromLatin1(id), TMVProblemKind::pkTextCut}};
+  };
+  const TLone cases[] = {
+      {__LINE__, "paragraph holding its words", Paragraph({500, 500}, {5500, 3000}, words), {}},
+      {__LINE__, "paragraph one line high for two lines of words",
+       Paragraph({500, 500}, {5500, 1100}, words + QLatin1Char(' ') + words), cut("Para")},
+      {__LINE__, "paragraph lower than its font", Paragraph({500, 500}, {5500, 800}, words), cut("Para")},
+      {__LINE__, "paragraph narrower than one word",
+       Paragraph({500, 500}, {1000, 3000}, QStringLiteral("Wordthatneverends")), cut("Para")},
+      {__LINE__, "text within the label", Text(QStringLiteral("Tea")), {}},
+      {__LINE__, "text running off the label's right edge", Text(words), cut("Name")},
+      {__LINE__, "table title wider than the table", Table(2500, QStringLiteral("A title far wider than its table")),
+       cut("Grid")},
+      {__LINE__, "table title in its band", Table(5500, QStringLiteral("Items")), {}},
+  };
+  for (const TLone& c : cases) CheckLone(c);
+}
+
+// A Code 128 at (1500, 1500) with 3 mm quiet zones: a dark mark in either
+// zone spoils it; one beside it, a light one or a frame round the label
+// does not.
+TEST(PreflightQuietZone, AnotherElementInAQuietZone) {
+  // fill: a box of one colour, pen and ground, instead of an outline.
+  const auto withBar = [](int angle, TPoint p1, TPoint p2, std::optional<TColor> fill = std::nullopt) {
+    return [=](TMVCustomLab& lab) {
+      const TPoint at = angle == 0 ? TPoint{1500, 1500} : TPoint{1500, 3400};
+      auto* bar = static_cast<TMVBarCode*>(Place(lab, TMVEle::deBar, QStringLiteral("Bar"), at));
+      bar->SetCodeType(TMVBar::CODE128B);
+      bar->SetBarCode(QStringLiteral("PF-30"));
+      bar->SetAngle(angle);
+      TMVElement* box = Place(lab, TMVEle::deRect, QStringLiteral("Box"), p1, p2);
+      if (!fill) return;
+      box->SetColor(*fill);
+      box->SetBackColor(*fill);
+      box->SetTransparent(false);
+    };
+  };
+  const auto spoiled = std::vector{std::pair{QStringLiteral("Bar"), TMVProblemKind::pkQuietZone}};
+  const TLone cases[] = {
+      {__LINE__, "mark in the left zone", withBar(0, {1600, 1800}, {1700, 2000}), spoiled},
+      {__LINE__, "mark left of the zone", withBar(0, {1000, 1800}, {1400, 2000}), {}},
+      {__LINE__, "light yellow patch in the left zone", withBar(0, {1600, 1800}, {1700, 2000}, 0x80FFFF), {}},
+      {__LINE__, "mark below the bars and text", withBar(0, {1600, 3000}, {1700, 3200}), {}},
+      {__LINE__, "frame round the label", withBar(0, {0, 0}, {6000, 3500}), {}},
+      // Turned a quarter about (1500, 3400): the bars run up, the first zone
+      // lies above the anchor's foot.
+      {__LINE__, "mark in the lower zone of a turned symbol", withBar(90, {1700, 3150}, {1900, 3300}), spoiled},
+      {__LINE__, "mark beside a turned symbol's text", withBar(90, {3000, 2000}, {3200, 2200}), {}},
+  };
+  for (const TLone& c : cases) CheckLone(c);
 }
 }  // namespace

@@ -1,5 +1,5 @@
 // The printing commands of the main window: the printer selection dialog,
-// the printer list and copies box, Print and Preview with the chosen
+// the printer list and copies box, Print, Preview and Check with the chosen
 // printer, and a print to the test CUPS queue through the same path.
 
 #include "app/print_commands.h"
@@ -11,28 +11,34 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/command_bar.h"
 #include "app/main_window.h"
+#include "barcodes/barcode_element.h"
 #include "elements/element_kinds.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
 #include "print/print_fixtures.h"
 #include "print/ui/paper_box.h"
+#include "print/ui/preflight_dialog.h"
 #include "print/ui/preview_window.h"
 #include "print/ui/print_progress.h"
 #include "print/ui/printer_dialog.h"
 #include "print_ui/preview_fixture.h"
 #include "support/scripted_front_end.h"
 #include "support/test_support.h"
+#include "surface/picture.h"
 
 namespace {
 // What a printer made by the commands saw, kept after the command ends.
@@ -68,8 +74,13 @@ class PrintCommandsTest : public ::testing::Test {
     Commands = Window->findChild<TPrintCommands*>();
     Window->MVLab().Create<TInkBox>()->SetP2Raw({6000, 3500});
   }
-  void UseFakePrinters() {
-    Commands->MakePrinter = [this] { return std::make_unique<TKeptPrinter>(Seen); };
+  // Fake printers of dpi dots per inch.
+  void UseFakePrinters(int dpi = 100) {
+    Commands->MakePrinter = [this, dpi] {
+      auto printer = std::make_unique<TKeptPrinter>(Seen);
+      printer->Dpi = dpi;
+      return printer;
+    };
   }
   // The printer selection dialog: printer named name, copies, OK.
   void SelectPrinter(const QString& name, int copies) {
@@ -89,7 +100,75 @@ class PrintCommandsTest : public ::testing::Test {
     Commands->SelPrinter->trigger();
   }
 
+  // Clicks the command's button on the bar, on its tab, as a user would.
+  void ClickOnBar(QAction* command) {
+    Window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    for (QToolButton* button : Window->Bar().findChildren<QToolButton*>()) {
+      if (button->defaultAction() != command) continue;
+      for (int tab = 0; tab < Window->Bar().count(); ++tab)
+        if (Window->Bar().widget(tab)->isAncestorOf(button)) Window->Bar().setCurrentIndex(tab);
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+    ADD_FAILURE() << "no button for " << command->objectName().toStdString();
+  }
+  // Twelve products on sheets of 2 x 2 labels, each with an EAN-13 of its
+  // code; the sixth product's code is not a number, so its label (page 2,
+  // row 1, column 2) shows the crossed placeholder.
+  void BindFaultyProducts() {
+    Products = std::make_unique<TSampleData>(QStringLiteral("UPDATE PRODUCTS SET CODE = 'ABC' WHERE ID_TABLE = 6;"));
+    auto& lab = Window->MVLab();
+    // The box that fills the label would print in the symbol's quiet zones.
+    lab.RemoveElement(lab.ElementAt(0), false);
+    lab.Measure().SetCountsRaw(2, 2);
+    Products->Bind(lab);
+    auto* ean = static_cast<TMVBarCode*>(lab.CreateElement(TMVEle::deBar));
+    ean->SetIDRaw(QStringLiteral("Ean"));
+    ean->SetP1Raw({500, 500});
+    ean->SetCodeType(TMVBar::EAN13);
+    ean->SetFieldNameRaw(QStringLiteral("CODE"));
+    ean->SetDataRaw(true);
+  }
+  // Chooses the only problem listed by clicking its row, then Show.
+  static void ShowTheProblem(TFPreflight& dialog) {
+    QTableWidget* table = dialog.Table();
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+      for (int column = 0; column < table->columnCount(); ++column) rows << table->item(row, column)->text();
+    ASSERT_EQ(table->rowCount(), 1) << rows.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("6"));
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("2"));
+    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("Ean"));
+    EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("placeholder"));
+    EXPECT_EQ(dialog.Summary()->text(), QStringLiteral("12 labels checked, 1 problem"));
+    SaveTestImage(dialog.grab().toImage(), QStringLiteral("preflight-list"));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 3)).center());
+    QTest::mouseClick(dialog.ShowButton(), Qt::LeftButton);
+  }
+  // The label of row 1, column 2 outlined on the page shown.
+  void ExpectSecondLabelMarked(TMvPrw& preview) const {
+    EXPECT_EQ(preview.PageIdx(), 2);
+    const QRect mark = preview.PaperBox()->Mark();
+    ASSERT_FALSE(mark.isEmpty());
+    // Where the label lies on the paper, scaled to the paper shown (the
+    // paper box keeps 6 pixels before the paper and 12 after it).
+    TMVPreflightProblem second;
+    second.Row = 1;
+    second.Col = 2;
+    const TRect label = LabelOnPaper(Window->MVLab(), second);
+    const TMVPicture& page = *preview.PaperBox()->Left();
+    const double scale = (preview.PaperBox()->width() - 18) / (page.Width() * 10.0);
+    EXPECT_NEAR(mark.center().x(), 6 + (label.Left + label.Right) / 2 * scale, 3);
+    EXPECT_NEAR(mark.center().y(), 6 + (label.Top + label.Bottom) / 2 * scale, 3);
+    EXPECT_NEAR(mark.width(), label.Width() * scale + 6, 3);
+    const QImage shot = preview.PaperBox()->grab().toImage();
+    SaveTestImage(shot, QStringLiteral("preflight-marked"));
+    EXPECT_EQ(shot.pixelColor(mark.center().x(), mark.top() + 1), QColor(0xE0, 0x10, 0x10));
+  }
+
   QTemporaryDir Dir;
+  std::unique_ptr<TSampleData> Products;
   TScriptedFrontEnd* Prompts = nullptr;
   std::unique_ptr<TFMain> Window;
   TPrintCommands* Commands = nullptr;
@@ -195,4 +274,75 @@ TEST_F(PrintCommandsTest, ACancelledPrintLeavesNoJobOnTheQueue) {
       [](TFPrintProgress& progress) { QTest::mouseClick(progress.CancelButton(), Qt::LeftButton); });
   Commands->Print->trigger();
   EXPECT_EQ(jobs(), before);
+}
+
+TEST_F(PrintCommandsTest, CheckListsTheFaultyRecordAndShowsItsLabelMarkedInThePreview) {
+  // At the fakes' usual 100 dpi the symbol's 0.3 mm modules are too thin.
+  UseFakePrinters(300);
+  BindFaultyProducts();
+  bool listed = false;
+  bool previewed = false;
+  WhenShown<TFPreflight>([&](TFPreflight& dialog) {
+    listed = true;
+    WhenShown<TMvPrw>([&](TMvPrw& preview) {
+      previewed = true;
+      ExpectSecondLabelMarked(preview);
+      QTest::keyClick(&preview, Qt::Key_Escape);
+    });
+    ShowTheProblem(dialog);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  ClickOnBar(Commands->Check);
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(previewed);
+  EXPECT_TRUE(Prompts->Errors.isEmpty()) << Prompts->Errors.join(QLatin1Char('\n')).toStdString();
+  // The preview left the records as it found them: unfiltered.
+  EXPECT_FALSE(Window->MVLab().DataSet()->Filtered());
+}
+
+TEST_F(PrintCommandsTest, ThePreviewsCheckButtonMarksTheLabelInThatPreview) {
+  UseFakePrinters(300);
+  BindFaultyProducts();
+  bool marked = false;
+  WhenShown<TMvPrw>([&](TMvPrw& preview) {
+    EXPECT_EQ(preview.PageIdx(), 1);
+    WhenShown<TFPreflight>([&](TFPreflight& dialog) {
+      ShowTheProblem(dialog);
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QToolButton* check = nullptr;
+    for (QToolButton* button : preview.findChildren<QToolButton*>())
+      if (button->defaultAction() == preview.Command("Check")) check = button;
+    ASSERT_NE(check, nullptr);
+    QTest::mouseClick(check, Qt::LeftButton);
+    ExpectSecondLabelMarked(preview);
+    marked = true;
+    QTest::keyClick(&preview, Qt::Key_Escape);
+  });
+  Commands->Preview->trigger();
+  EXPECT_TRUE(marked);
+}
+
+TEST_F(PrintCommandsTest, CancelStopsTheCheckBeforeAnyListShows) {
+  UseFakePrinters();
+  Window->MVLab().PrintInfo().SetNumLabs(21 * 500);
+  Commands->ProgressAfterMs = 0;
+  bool cancelled = false;
+  bool listed = false;
+  WhenShown<TFPrintProgress>([&](TFPrintProgress& progress) {
+    cancelled = true;
+    QTest::mouseClick(progress.CancelButton(), Qt::LeftButton);
+  });
+  // Watched by a timer of this test alone, so that none outlives it.
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<TFPreflight*>(QApplication::activeModalWidget())) {
+      listed = true;
+      dialog->reject();
+    }
+  });
+  watch.start(5);
+  ClickOnBar(Commands->Check);
+  EXPECT_TRUE(cancelled);
+  EXPECT_FALSE(listed);
 }

@@ -26,6 +26,12 @@ struct TTableTitle {
   TTextFormat Alignment = TTextFormat::tfCenter;
 };
 
+// What the last drawing of a table could not hold.
+struct TMVTableFit {
+  int CutTexts = 0;        // wider or taller than their cell
+  int DroppedRecords = 0;  // detail records beyond the rows that fit
+};
+
 class TMVTable : public TMVBaseEx2D {
  public:
   explicit TMVTable(TMVCustomLab* owner);
@@ -95,6 +101,7 @@ class TMVTable : public TMVBaseEx2D {
   void SetY2(float value) override;
   void UpdateFromBorder() override;
   void Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFillType fill) override;
+  const TMVTableFit& LastFit() const { return FLastFit; }
   void ClearOwned() override { ClearColumns(); }
   void Rotated() override { Recalc(); }
 
@@ -128,4 +135,5 @@ class TMVTable : public TMVBaseEx2D {
   TMVDrawTable FDrawTable = TMVDrawTable::dtColumns;
   TTableTitle TableTitle;
   std::vector<std::unique_ptr<TMVColumn>> Columns;
+  TMVTableFit FLastFit;
 };

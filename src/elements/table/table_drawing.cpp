@@ -14,6 +14,12 @@ namespace {
 // Bands of alternating colour stop here, as the rows do.
 constexpr int kMaxBands = 10000;
 
+// The extent of a cell across the rows.
+struct TBand {
+  int64_t Top;
+  int64_t Bottom;
+};
+
 int32_t Clamp(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -4 * kMaxLength, 4 * kMaxLength)); }
 
 // The table's own frame: u runs along the columns, v down the rows; a point
@@ -47,10 +53,11 @@ class TTableFrame {
     surface.MoveTo(a.x, a.y);
     surface.LineTo(b.x, b.y);
   }
-  // A text in a cell from `start` to `start + width` along u, top at v,
-  // inset by g from the cell's sides.
-  void Text(TMVSurface& surface, const TCellStyle& style, const QString& text, int64_t start, int64_t width, int32_t g,
-            int64_t v) const {
+  // A text in a cell from `start` to `start + width` along u and over the
+  // band [top, bottom] across, its own top at v, inset by g from the cell's
+  // sides. False when the text does not fit its cell.
+  bool Text(TMVSurface& surface, const TCellStyle& style, const QString& text, int64_t start, int64_t width, int32_t g,
+            TBand band, int64_t v) const {
     surface.SetFont({style.FontName, style.FontHeight, style.Bold, style.Italic, style.Underline, false,
                      style.FontColor, FTurn * 10});
     surface.SetBrush({clWhite, TBrushStyle::bsClear});
@@ -63,6 +70,10 @@ class TTableFrame {
       u = start + width / 2 - textWidth / 2;
     const TPoint at = At(u, v);
     surface.TextOut(at.x, at.y, text);
+    // A rounded cell height may pass its band by a unit or two.
+    constexpr int64_t kGrace = 2;
+    return text.isEmpty() || (u >= start && u + textWidth <= start + width && v + kGrace >= band.Top &&
+                              v + surface.TextExtent(text).cy <= band.Bottom + kGrace);
   }
 
  private:
@@ -86,6 +97,8 @@ void TMVTable::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFil
   const int32_t g = horizontal ? FPenWidth : 0;
   const int64_t T = TitleBand();
   const int64_t R0 = T + (HeaderVisible ? HeaderH : 0);
+  FLastFit = {};
+  const auto cut = [this](bool fits) { FLastFit.CutTexts += fits ? 0 : 1; };
 
   if (!FTransparent) {
     if (FDrawTable == TMVDrawTable::dtColumns) {
@@ -102,7 +115,8 @@ void TMVTable::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFil
     f.Fill(surface, f.Band(0, 0, W + g, int64_t{TableTitle.Height} + g), TableTitle.BackColor);
     const TCellStyle style{TableTitle.FontName, TableTitle.FontHeight, TableTitle.FontColor, TableTitle.Bold,
                            TableTitle.Italic,   TableTitle.Underline,  TableTitle.Alignment};
-    f.Text(surface, style, TableTitle.Text, 0, W, g, TableTitle.Height / 2 - TableTitle.FontHeight / 2);
+    cut(f.Text(surface, style, TableTitle.Text, 0, W, g, {0, TableTitle.Height},
+               TableTitle.Height / 2 - TableTitle.FontHeight / 2));
   }
 
   if (HeaderVisible)
@@ -110,12 +124,14 @@ void TMVTable::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFil
       if (!c->ShowTitle()) continue;
       f.Fill(surface, f.Band(c->PosT, T, int64_t{c->PosT} + c->ColWidth, T + HeaderH), c->TitleColor());
       const TCellStyle style = c->TitleStyle();
-      f.Text(surface, style, c->Title(), c->PosT, c->ColWidth, g, T + HeaderH / 2 - style.FontHeight / 2);
+      cut(f.Text(surface, style, c->Title(), c->PosT, c->ColWidth, g, {T, T + HeaderH},
+                 T + HeaderH / 2 - style.FontHeight / 2));
     }
 
   auto rowText = [&](const TMVColumn& c, const QString& text, int64_t rowTop) {
     const TCellStyle style = c.ValueStyle();
-    f.Text(surface, style, text, c.PosT, c.ColWidth, g, rowTop + FRowHeight / 2 - style.FontHeight / 2);
+    cut(f.Text(surface, style, text, c.PosT, c.ColWidth, g, {rowTop, rowTop + FRowHeight},
+               rowTop + FRowHeight / 2 - style.FontHeight / 2));
   };
   TMVRecordCursor* detail = FOwner->Detail();
   const bool records = !inEditor && detail && detail->Active();
@@ -129,6 +145,7 @@ void TMVTable::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFil
         if (k < Rows) rowText(*c, c->CellText(*detail, FOwner->FormatSettings), R0 + k * FRowHeight);
         if (c->ShowFooter()) c->Accumulate(*detail);
       }
+      if (k >= Rows) ++FLastFit.DroppedRecords;
       detail->Next();
     }
   } else if (inEditor) {
@@ -145,7 +162,8 @@ void TMVTable::Draw(TMVSurface& surface, TPoint po, TMVDrawType drawType, TMVFil
                                : QString();
       f.Fill(surface, f.Band(c.PosT, H - FooterH, int64_t{c.PosT} + c.ColWidth, H), c.FooterColor());
       const TCellStyle style = c.FooterStyle();
-      f.Text(surface, style, c.FooterText, c.PosT, c.ColWidth, g, H - FooterH / 2 - style.FontHeight / 2);
+      cut(f.Text(surface, style, c.FooterText, c.PosT, c.ColWidth, g, {H - FooterH, H},
+                 H - FooterH / 2 - style.FontHeight / 2));
     }
 
   if (FGridStyle != TMVGridStyle::gsNone) {

@@ -108,6 +108,26 @@ bool InkOutside(const TMVElementRaster& raster) {
   return false;
 }
 
+bool DarkIn(const TMVElementRaster& raster, const TRect& area) {
+  const auto pixel = [&](int64_t v) { return static_cast<int>((kBorder + v) * raster.Dpi / kUnitsPerInch); };
+  // A pixel of grace inside every edge: ink that only touches the area lies
+  // on the grid's rounding.
+  const QRect box =
+      QRect(QPoint(pixel(area.Left) + 1, pixel(area.Top) + 1), QPoint(pixel(area.Right) - 1, pixel(area.Bottom) - 1))
+          .intersected(raster.Ink);
+  // Judged by colour, not coverage: a hairline covers little of a coarse
+  // pixel but prints dark at the printer's resolution.
+  constexpr int kMidGrey = 128;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(raster.Image.constScanLine(y));
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const QRgb colour = qUnpremultiply(line[x]);
+      if (qAlpha(colour) != 0 && qGray(colour) < kMidGrey) return true;
+    }
+  }
+  return false;
+}
+
 TRect InkArea(const TMVElementRaster& raster, int32_t margin) {
   const QRect& ink = raster.Ink;
   const auto units = [&](int pixels) { return MulDiv(pixels, kUnitsPerInch, raster.Dpi) - kBorder; };

@@ -26,6 +26,9 @@ TMVElementRaster RenderAlone(const TMVCustomLab& lab, TMVElement& element, int d
 // Whether the element inks any pixel outside its label (outside the circle
 // of a round label, or in its hole).
 bool InkOutside(const TMVElementRaster& raster);
+// Whether the element prints anything darker than mid grey, as it shows on
+// white stock, well inside area (label units).
+bool DarkIn(const TMVElementRaster& raster, const TRect& area);
 // The raster's ink box in label units (1/100 mm), widened by margin.
 TRect InkArea(const TMVElementRaster& raster, int32_t margin);
 // The part area (label units) of what the element prints, drawn at dpi on

@@ -4,15 +4,18 @@
 // filter, counters and questions), nothing printed, and every label looked
 // at for what would spoil it on the stock: crossed placeholders, symbols
 // that do not read back at the printer's resolution, modules too thin for
-// it, ink outside the label, missing pictures and empty fields.
+// it, quiet zones printed over, ink outside the label, texts cut, missing
+// pictures and empty fields.
 
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
 #include "print/preflight/preflight_problem.h"
+#include "surface/geometry.h"
 
 class TMVCustomLab;
 class TMVElement;
@@ -42,10 +45,22 @@ class TMVPreflight {
   struct TRendered {
     bool Outside = false;
     std::optional<QString> ReadBack;
+    std::optional<TRect> Ink;  // label units; none when nothing is inked
+  };
+  // A linear symbol drawn on the current label, with the data it carries.
+  struct TDrawnBar {
+    TMVElement* Bar;
+    QString Text;
+    bool Bound;
   };
 
   void CheckLabel(int page);
   void CheckElement(TMVElement& element);
+  // Why the element's texts are cut by their frames, for a paragraph or table.
+  static QStringList TextCuts(const TMVElement& element);
+  void CheckQuietZones();
+  std::optional<QString> ValueOf(TMVElement& element) const;
+  bool InkInZone(TMVElement& element, const std::optional<QString>& value, const TRect& zone);
   bool CheckSymbolData(TMVElement& element, const QString& text);
   const TRendered& Rendered(TMVElement& element, const std::optional<QString>& value, const QStringList& expected);
   void Report(const TMVElement& element, TMVProblemKind kind, const QString& detail, bool sameOnEveryLabel = false);
@@ -58,6 +73,9 @@ class TMVPreflight {
   int FPage = 0;
   std::vector<TMVPreflightProblem> FProblems;
   QHash<QString, TRendered> FRendered;
+  std::vector<TDrawnBar> FBars;
+  // Whether an element's content inks a quiet zone, by content and zone.
+  QHash<QString, bool> FInkInZone;
   // Problems of content that does not change from label to label, reported
   // at the first label only: element serial and problem.
   QSet<QPair<uint32_t, int>> FReportedOnce;

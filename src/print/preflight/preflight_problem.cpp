@@ -14,6 +14,10 @@ QString ProblemName(TMVProblemKind kind) {
       return QStringLiteral("picture");
     case TMVProblemKind::pkEmptyField:
       return QStringLiteral("empty-field");
+    case TMVProblemKind::pkTextCut:
+      return QStringLiteral("text-cut");
+    case TMVProblemKind::pkQuietZone:
+      return QStringLiteral("quiet-zone");
   }
   return {};
 }

@@ -20,6 +20,9 @@ QImage PaperPart(const TMVPicture& page, const QRect& paper, const QRect& part) 
   TMVPainterSurface(&image).StretchDraw({o.x(), o.y(), o.x() + paper.width(), o.y() + paper.height()}, page);
   return image;
 }
+
+// The paper of a sheet in r: inset for its shadow.
+QRect PaperIn(const QRect& r) { return {r.left() + 6, r.top() + 6, r.width() - 18, r.height() - 18}; }
 }  // namespace
 
 // A sheet in the half (or whole) of the box given by r: shadow, white paper
@@ -30,7 +33,7 @@ void TMVPaperBox::PaintSheet(QPainter& painter, const QRect& r, const QRect& exp
   // Shadow from (12, 12) and paper from (6, 6), both ending short of the
   // far edges by the other offset.
   painter.fillRect(QRect(r.left() + 12, r.top() + 12, r.width() - 18, r.height() - 18), kShadow);
-  const QRect paper(r.left() + 6, r.top() + 6, r.width() - 18, r.height() - 18);
+  const QRect paper = PaperIn(r);
   const QRect part = paper.intersected(exposed);
   if (!page || part.isEmpty()) {
     painter.fillRect(paper, Qt::white);
@@ -75,10 +78,36 @@ void TMVPaperBox::paintEvent(QPaintEvent* event) {
   }
   if (!FTwoPages) {
     PaintSheet(painter, rect(), event->rect(), FLeft, FLeftSheet);
+    PaintMark(painter);
     return;
   }
   const int half = width() / 2;
   PaintSheet(painter, QRect(0, 0, half, height()), event->rect(), FLeft, FLeftSheet);
   // The right half stays empty when the left page is the last.
   if (FRight) PaintSheet(painter, QRect(half, 0, width() - half, height()), event->rect(), FRight, FRightSheet);
+  PaintMark(painter);
+}
+
+void TMVPaperBox::MarkLabel(const QRectF& part) {
+  FMark = part;
+  FMarkedPage = FLeft;
+  update();
+}
+
+QRect TMVPaperBox::Mark() const {
+  if (FMark.isEmpty() || !FLeft || FLeft != FMarkedPage) return {};
+  const QRect paper = PaperIn(FTwoPages ? QRect(0, 0, width() / 2, height()) : rect());
+  // Three pixels outside the label, so that its own edges stay in sight.
+  return QRectF(paper.left() + FMark.left() * paper.width(), paper.top() + FMark.top() * paper.height(),
+                FMark.width() * paper.width(), FMark.height() * paper.height())
+      .toAlignedRect()
+      .adjusted(-3, -3, 3, 3);
+}
+
+void TMVPaperBox::PaintMark(QPainter& painter) const {
+  const QRect mark = Mark();
+  if (mark.isEmpty()) return;
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(0xE0, 0x10, 0x10), 3));
+  painter.drawRect(mark);
 }

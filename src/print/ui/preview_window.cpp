@@ -75,6 +75,8 @@ TMvPrw::TMvPrw(TMVPreviewPages& pages, const TMVLanguages& languages, TMVFrontEn
   AddCommand("ZoomIn", QStringLiteral("+"), QStringLiteral("Zoom in"), &TMvPrw::ZoomIn);
   AddCommand("Print", languages.Text(TMVLangText::MVTprprint), languages.Text(TMVLangText::MVTprprint), &TMvPrw::Print);
   AddCommand("Save", languages.Text(TMVLangText::MVTfisave), languages.Text(TMVLangText::MVTfisave), &TMvPrw::Save);
+  AddCommand("Check", languages.Text(TMVLangText::MVTprcheck), QStringLiteral("Check every label before printing"),
+             &TMvPrw::Check);
   const QString exit = languages.Text(TMVLangText::MvExit);
   AddCommand("Exit", exit, exit, nullptr)->setShortcut(Qt::Key_Escape);
   connect(Command("Exit"), &QAction::triggered, this, &QDialog::reject);
@@ -126,6 +128,25 @@ QAction* TMvPrw::Command(const char* name) const { return findChild<QAction*>(QL
 void TMvPrw::SetPrintHandler(std::function<void()> print) {
   FPrint = std::move(print);
   UpdateButtons();
+}
+
+void TMvPrw::SetCheckHandler(std::function<void()> check) {
+  FCheck = std::move(check);
+  UpdateButtons();
+}
+
+void TMvPrw::Check() {
+  if (FCheck) FCheck();
+}
+
+void TMvPrw::ShowLabel(int pageNo, const TRect& label) {
+  if (FState == TMVVisualState::vsTwoPage) FState = TMVVisualState::vsOnePage;
+  GoToPage(pageNo);
+  if (!FShown || FPageIdx != pageNo) return;
+  // The page's picture is a tenth of the paper's size in 1/100 mm.
+  const double width = FShown->Width() * 10.0;
+  const double height = FShown->Height() * 10.0;
+  FPaperBox->MarkLabel(QRectF(label.Left / width, label.Top / height, label.Width() / width, label.Height() / height));
 }
 
 int TMvPrw::Total() const { return FPages.TotalPages(); }
@@ -227,6 +248,7 @@ void TMvPrw::UpdateButtons() {
   Command("ZoomOut")->setEnabled(pages && !TwoPages() && CanZoomOut(FZoom));
   Command("ZoomIn")->setEnabled(pages && !TwoPages() && CanZoomIn(FZoom));
   Command("Print")->setEnabled(pages && FPrint != nullptr);
+  Command("Check")->setEnabled(FCheck != nullptr);
 }
 
 bool TMvPrw::eventFilter(QObject* watched, QEvent* event) {

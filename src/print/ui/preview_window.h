@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "print/ui/preview_fit.h"
+#include "surface/geometry.h"
 
 class QAction;
 class QLineEdit;
@@ -31,6 +32,8 @@ class TMvPrw : public QDialog {
 
   // What the print button does; without one it stays disabled.
   void SetPrintHandler(std::function<void()> print);
+  // What the check button does; without one it stays disabled.
+  void SetCheckHandler(std::function<void()> check);
 
   int PageIdx() const { return FPageIdx; }
   TMVVisualState State() const { return FState; }
@@ -41,6 +44,8 @@ class TMvPrw : public QDialog {
 
   // Shows page pageNo (brought into 1 ... total).
   void GoToPage(int pageNo);
+  // Shows page pageNo with the label at label (1/100 mm on the paper) outlined.
+  void ShowLabel(int pageNo, const TRect& label);
   void SetState(TMVVisualState state);
   // Saves the page shown to fileName in the format its extension names
   // (PNG when it has none), asking the JPEG quality; false, with the error
@@ -59,6 +64,7 @@ class TMvPrw : public QDialog {
   void ZoomIn();
   void ZoomOut();
   void Print();
+  void Check();
   void Save();
   void PageTyped();
   void ShowCurrent();
@@ -70,6 +76,7 @@ class TMvPrw : public QDialog {
   TMVPreviewPages& FPages;
   TMVFrontEnd& FFrontEnd;
   std::function<void()> FPrint;
+  std::function<void()> FCheck;
   QScrollArea* FScroll = nullptr;
   QWidget* FSheet = nullptr;  // the scroll box's content, holding the paper box
   TMVPaperBox* FPaperBox = nullptr;
