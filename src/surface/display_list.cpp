@@ -66,12 +66,15 @@ void TMVDisplayList::SetTextCharacterExtra(int32_t extra) {
 void TMVDisplayList::SetTextJustification(int32_t breakExtra, int32_t breakCount) {
   Keep([=](TMVSurface& s) { s.SetTextJustification(breakExtra, breakCount); });
 }
-// Text is only kept: drawing it on the answering surface would shape it for nothing.
+// Text is only kept: drawing it on the answering surface would shape it for
+// nothing. Its one effect on the state, the justification used up, is made there.
 void TMVDisplayList::TextOut(int32_t x, int32_t y, const QString& text) {
   FCalls.push_back([=](TMVSurface& s) { s.TextOut(x, y, text); });
+  FAnswers->SetTextJustification(0, 0);
 }
 void TMVDisplayList::TextRect(const TRect& clip, int32_t x, int32_t y, const QString& text) {
   FCalls.push_back([=](TMVSurface& s) { s.TextRect(clip, x, y, text); });
+  FAnswers->SetTextJustification(0, 0);
 }
 TSize TMVDisplayList::TextExtent(const QString& text) const { return FAnswers->TextExtent(text); }
 TTextMetric TMVDisplayList::TextMetrics() const { return FAnswers->TextMetrics(); }
