@@ -599,6 +599,17 @@ const std::map<QString, TDraw>& Pictures() {
          d.P.drawEllipse(QRectF(10, 12, 10, 10));
          d.P.drawLine(QPointF(19, 21), QPointF(24, 26));
        }},
+      {QStringLiteral("Calibrate"),
+       [](TPen& d) {
+         d.Page();
+         // A ruler's ticks along the top edge and a cross to measure.
+         d.Line(1.2);
+         for (int x = 9; x <= 24; x += 3) d.P.drawLine(QPointF(x, 4), QPointF(x, x % 2 ? 9 : 7));
+         d.Line(2, kRed);
+         d.P.drawLine(QPointF(10, 20), QPointF(24, 20));
+         d.P.drawLine(QPointF(17, 13), QPointF(17, 27));
+         d.P.drawEllipse(QPointF(17, 20), 4, 4);
+       }},
   };
   return pictures;
 }

@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "app/calibration_commands.h"
 #include "app/command.h"
 #include "app/command_bar.h"
 #include "model/custom_lab.h"
@@ -55,6 +56,8 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   // The printer's command, list and copies stack in one column, as small buttons do.
   bar.AddWidget(TBar::Label, TBar::Printing, FPrinterList, false);
   bar.AddWidget(TBar::Label, TBar::Printing, FCopiesBox, false);
+  FCalibration = new TCalibrationCommands(context, *this);
+  bar.Add(TBar::Label, TBar::Printing, FCalibration->Calibrate);
   bar.AddToAppMenu(TAppMenuSection::Print, Print);
   bar.AddToAppMenu(TAppMenuSection::Print, Preview);
 }
@@ -151,6 +154,7 @@ void TPrintCommands::PrintFromPreview(TMVPrinter& printer) {
 void TPrintCommands::RunSelPrinter() {
   FillPrinterList(MakePrinter()->Printers());
   TFSelPrinter dialog(FPrinters, PrinterIndex(), Copies(), FContext.Languages(), FContext.Window);
+  dialog.SetCalibrateHandler([this](int index) { FCalibration->RunCalibrate(index); });
   if (dialog.exec() != QDialog::Accepted) return;
   if (dialog.PrinterIndex() >= 0) ChoosePrinter(dialog.PrinterIndex());
   FCopiesBox->setValue(dialog.Copies());

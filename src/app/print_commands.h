@@ -18,6 +18,7 @@ class QActionGroup;
 class QMenu;
 class QSpinBox;
 class QToolButton;
+class TCalibrationCommands;
 class TMVPrinter;
 class TMVPrintJob;
 
@@ -56,6 +57,7 @@ class TPrintCommands : public QObject {
   void Guarded(F&& run);
 
   const TMVCommandContext FContext;
+  TCalibrationCommands* FCalibration = nullptr;
   QToolButton* FPrinterList = nullptr;
   QActionGroup* FPrinterGroup = nullptr;
   QSpinBox* FCopiesBox = nullptr;

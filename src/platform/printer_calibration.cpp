@@ -54,6 +54,8 @@ void TMVCalibrations::Read(const TIniFile& ini) {
 }
 
 void TMVCalibrations::Write(TIniFile& ini) const {
+  // A removed printer must not stay behind in the file.
+  ini.EraseSection(kSection);
   for (const TEntry& e : FEntries) ini.WriteString(kSection, e.Printer, e.Text);
 }
 
@@ -83,4 +85,8 @@ void TMVCalibrations::Set(const QString& printer, const TMVCalibration& c) {
     FEntries.push_back({printer, CalibrationText(c)});
   else
     e->Text = CalibrationText(c);
+}
+
+void TMVCalibrations::Remove(const QString& printer) {
+  std::erase_if(FEntries, [&](const TEntry& x) { return SameName(x.Printer, printer); });
 }

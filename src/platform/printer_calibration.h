@@ -55,6 +55,8 @@ class TMVCalibrations {
   // Raises ECalibrationError for an unusable calibration or a printer name
   // an INI key cannot hold; nothing changes then.
   void Set(const QString& printer, const TMVCalibration& c);
+  // Forgets the printer's calibration, usable or not.
+  void Remove(const QString& printer);
   const std::vector<TEntry>& Entries() const { return FEntries; }
 
  private:

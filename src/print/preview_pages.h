@@ -51,6 +51,7 @@ class TMVPreviewPages {
   int TotalPages() const;
   int CurrentPage() const;
   const std::vector<TMVPagePreview>& Pages() const { return FPages; }
+  const TMVPrintJob& Job() const { return FJob; }
 
  private:
   void RefreshCache();

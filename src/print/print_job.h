@@ -65,6 +65,8 @@ class TMVPrintJob {
   // What the set-up noted about the quantity field's values (text, capped
   // counts), for the user; Print shows it through the front end.
   const QStringList& QuantityNotes() const { return FQuantities.Notes; }
+  // Records the quantity field left out (quantity 0).
+  int64_t QuantitySkipped() const { return FQuantities.Skipped; }
   // Every page of the set-up job in one walk. False when cancelled.
   bool RenderPages(TMVPageTarget& target);
   // Page pageNo of the set-up job on its own, with the records and counters

@@ -65,7 +65,10 @@ TMVQuantities ReadQuantities(TMVRecordCursor& master, const QString& field, int6
                .arg(record)
                .arg(quantity->AsString())
                .arg(limit));
-    if (labels == 0) continue;
+    if (labels == 0) {
+      ++q.Skipped;
+      continue;
+    }
     q.Runs.push_back({i, labels});
     q.Labels = std::min(q.Labels + labels, limit * limit);
   }

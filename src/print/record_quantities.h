@@ -22,6 +22,7 @@ struct TMVQuantities {
   std::vector<TMVRecordRun> Runs;  // the records printed, in order
   int64_t Labels = 0;              // saturates at the limit's square, far above any job
   QStringList Notes;
+  int64_t Skipped = 0;  // records of quantity 0
 
   struct TPlace {
     size_t Run;

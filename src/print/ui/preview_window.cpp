@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -25,6 +26,20 @@ namespace {
 // The choice of formats, vectors first where the metafile would stand.
 const QString kSaveFilter =
     QStringLiteral("PDF (*.pdf);;SVG (*.svg);;Bitmap (*.bmp);;Jpeg (*.jpg);;GIF (*.gif);;PNG (*.png)");
+
+// What the quantity field did to the records, so nobody wonders why a
+// record is missing from the pages; hidden when it did nothing unusual.
+QLabel* QuantityNotes(const TMVPrintJob& job, const TMVLanguages& languages) {
+  QStringList lines = job.QuantityNotes();
+  if (job.QuantitySkipped() > 0)
+    lines.prepend(QStringLiteral("%1 %2").arg(job.QuantitySkipped()).arg(languages.Text(TMVLangText::MvPrwSkipped)));
+  auto* notes = new QLabel(lines.join(QLatin1Char('\n')));
+  notes->setObjectName(QStringLiteral("QuantityNotes"));
+  notes->setWordWrap(true);
+  notes->setContentsMargins(6, 4, 6, 4);
+  if (lines.isEmpty()) notes->hide();
+  return notes;
+}
 }  // namespace
 
 TMvPrw::TMvPrw(TMVPreviewPages& pages, const TMVLanguages& languages, TMVFrontEnd& frontEnd, QWidget* parent)
@@ -86,6 +101,7 @@ TMvPrw::TMvPrw(TMVPreviewPages& pages, const TMVLanguages& languages, TMVFrontEn
   layout->setSpacing(0);
   layout->addWidget(bar);
   layout->addWidget(FScroll, 1);
+  layout->addWidget(QuantityNotes(pages.Job(), languages));
 
   if (Total() > 0) {
     FPageIdx = 1;

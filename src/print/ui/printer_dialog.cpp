@@ -14,7 +14,10 @@
 
 TFSelPrinter::TFSelPrinter(const QStringList& printers, int index, int copies, const TMVLanguages& languages,
                            QWidget* parent)
-    : QDialog(parent), FPrinters(new QComboBox(this)), FCopies(new QSpinBox(this)) {
+    : QDialog(parent),
+      FPrinters(new QComboBox(this)),
+      FCopies(new QSpinBox(this)),
+      FCalibrate(new QPushButton(languages.Text(TMVLangText::MVTprcalibrate) + QStringLiteral("..."), this)) {
   SetHelpTopic(this, THelpTopic::Printing);
   setObjectName(QStringLiteral("SelPrinter"));
   setWindowTitle(languages.Text(TMVLangText::MVTfoselprint));
@@ -31,6 +34,12 @@ TFSelPrinter::TFSelPrinter(const QStringList& printers, int index, int copies, c
   ok->setDefault(true);
   auto* cancel = new QPushButton(languages.Text(TMVLangText::MvCancel), this);
   cancel->setObjectName(QStringLiteral("Cancel"));
+  FCalibrate->setObjectName(QStringLiteral("Calibrate"));
+  FCalibrate->setAutoDefault(false);
+  FCalibrate->hide();
+  connect(FCalibrate, &QPushButton::clicked, this, [this] {
+    if (PrinterIndex() >= 0) FCalibrateHandler(PrinterIndex());
+  });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -38,6 +47,7 @@ TFSelPrinter::TFSelPrinter(const QStringList& printers, int index, int copies, c
   fields->addRow(languages.Text(TMVLangText::MVTprprinter), FPrinters);
   fields->addRow(languages.Text(TMVLangText::MVTprcopies), FCopies);
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(FCalibrate);
   buttons->addStretch();
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
@@ -49,3 +59,8 @@ TFSelPrinter::TFSelPrinter(const QStringList& printers, int index, int copies, c
 int TFSelPrinter::PrinterIndex() const { return FPrinters->currentIndex(); }
 
 int TFSelPrinter::Copies() const { return FCopies->value(); }
+
+void TFSelPrinter::SetCalibrateHandler(std::function<void(int printerIndex)> calibrate) {
+  FCalibrateHandler = std::move(calibrate);
+  FCalibrate->setVisible(FCalibrateHandler != nullptr);
+}

@@ -4,8 +4,10 @@
 // number of copies.
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
+class QPushButton;
 class QSpinBox;
 class TMVLanguages;
 
@@ -22,10 +24,15 @@ class TFSelPrinter : public QDialog {
   // -1 when there is no printer to choose.
   int PrinterIndex() const;
   int Copies() const;
+  // Offers calibrating the printer chosen in the box; the button shows only
+  // with a handler.
+  void SetCalibrateHandler(std::function<void(int printerIndex)> calibrate);
   QComboBox* PrinterBox() const { return FPrinters; }
   QSpinBox* CopiesBox() const { return FCopies; }
 
  private:
   QComboBox* FPrinters;
   QSpinBox* FCopies;
+  QPushButton* FCalibrate;
+  std::function<void(int)> FCalibrateHandler;
 };
