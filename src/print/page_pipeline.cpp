@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "print/page_target.h"
@@ -25,7 +26,7 @@ struct TPage {
 // What the two threads share.
 class TPageQueue {
  public:
-  // False when the reader has stopped and the page is not wanted.
+  // Waits for room; a page made after the reader stopped is dropped.
   void Push(TPage page) {
     std::unique_lock lock(FMutex);
     FChanged.wait(lock, [&] { return FStopped || FPages.size() < kPagesAhead; });

@@ -12,9 +12,9 @@
 #include "model/custom_lab.h"
 #include "model/element.h"
 #include "print/print_job.h"
+#include "support/test_support.h"
 #include "surface/pdf_printer.h"
 #include "surface/raster_printer.h"
-#include "support/test_support.h"
 
 namespace {
 // Product labels (texts, an EAN-13, a QR Code and a Data Matrix bound to
