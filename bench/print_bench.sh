@@ -7,7 +7,8 @@
 # Code bound to fields, 1 000 and 10 000 records to PDF, start-up included,
 # each run REPEAT times (default 5) with the best and the median, wall clock
 # and CPU time apart since a shared machine stretches the wall clock, and the
-# PDF's bytes per label.
+# PDF's bytes per label; with one thread and with two (--threads), whose
+# PDFs must be the same but for their creation date.
 # From a Release build:
 #   bench/print_bench.sh            (BUILD=dir to use another build folder)
 set -euo pipefail
@@ -31,32 +32,47 @@ measure() {
     printf "%-22s %6d labels %7.2f s %7.0f labels/s  peak %6.1f MB\n", what, labels, s, labels / s, rss / 1024 }'
 }
 
-# sheet RECORDS: REPEAT runs of the sheet job; labels/s best and median.
+# sheet RECORDS THREADS: REPEAT runs of the sheet job; labels/s best and median.
 sheet() {
-  local records=$1 runs=${REPEAT:-5}
-  "$build/bench/bench_print" --write-sheet-job "$work/sheet$records" "$records" 2>/dev/null
+  local records=$1 threads=$2 runs=${REPEAT:-5}
+  [[ -d "$work/sheet$records" ]] ||
+    "$build/bench/bench_print" --write-sheet-job "$work/sheet$records" "$records" 2>/dev/null
   : >"$work/runs.txt"
   for ((i = 0; i < runs; i++)); do
-    /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$build/bin/marvik-cli" print \
-      "$work/sheet$records/Labels/sheet.eti" --data-root "$work/sheet$records" -o "$work/sheet.pdf" 2>/dev/null
+    QT_HASH_SEED=0 /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$build/bin/marvik-cli" print \
+      "$work/sheet$records/Labels/sheet.eti" --data-root "$work/sheet$records" -o "$work/sheet$threads.pdf" \
+      --threads "$threads" 2>/dev/null
     cat "$work/time.txt" >>"$work/runs.txt"
   done
   local bytes
-  bytes=$(stat -c %s "$work/sheet.pdf")
+  bytes=$(stat -c %s "$work/sheet$threads.pdf")
   # Wall clock and CPU time sorted apart: the best and the median of each.
   local wall cpu
   wall=$(awk '{ print $1 }' "$work/runs.txt" | sort -n | tr '\n' ' ')
   cpu=$(awk '{ print $2 + $3 }' "$work/runs.txt" | sort -n | tr '\n' ' ')
-  awk -v labels="$records" -v bytes="$bytes" -v wall="$wall" -v cpu="$cpu" -v rss="$(sort -n "$work/runs.txt" -k4 |
+  awk -v labels="$records" -v threads="$threads" -v bytes="$bytes" -v wall="$wall" -v cpu="$cpu" -v rss="$(sort -n "$work/runs.txt" -k4 |
     tail -1 | awk '{ print $4 }')" 'BEGIN {
       n = split(wall, w, " "); split(cpu, c, " "); m = int((n + 1) / 2)
-      printf "sheet job to PDF %6d labels  wall: best %5.0f median %5.0f labels/s", labels, labels / w[1], labels / w[m]
+      printf "sheet job to PDF %6d labels %d thread(s)  wall: best %5.0f median %5.0f labels/s", labels, threads,
+        labels / w[1], labels / w[m]
       printf "  cpu: best %5.0f median %5.0f labels/s  peak %5.1f MB  %4.0f bytes/label\n", labels / c[1],
         labels / c[m], rss / 1024, bytes / labels }'
 }
+# same RECORDS: the PDFs of one and two threads compared without their dates.
+# The runs fix Qt's hash seed: it orders the fonts in a PDF, differently from
+# run to run even with one thread.
+same() {
+  if cmp -s <(sed 's|/CreationDate ([^)]*)||' "$work/sheet1.pdf") <(sed 's|/CreationDate ([^)]*)||' "$work/sheet2.pdf")
+  then echo "sheet job $1 labels: 1 and 2 threads give the same PDF"
+  else echo "sheet job $1 labels: 1 and 2 threads give DIFFERENT PDFs"; fi
+}
 uptime
-sheet 1000
-sheet 10000
+for records in 1000 10000; do
+  sheet "$records" 1
+  sheet "$records" 2
+  same "$records"
+done
+uptime
 
 for records in 2500 10000; do
   "$build/bench/bench_print" --write-job "$work/job$records" "$records"

@@ -68,6 +68,9 @@ constexpr std::array kOptions = {
             "A numeric field giving each record's number of labels (times --repetition); \"\" for none."},
     // A rendered page is one image: copies have nowhere to go.
     TOption{"--copies", "N", cmPrint, "Copies of each page for PNG pages and printers, 1 to 9999."},
+    TOption{"--threads", "N", cmPrint,
+            "1: one thread does all; more: the next pages are prepared on a second thread while one is written "
+            "(default: the number of cores)."},
 };
 
 // Lines of --help stay within a terminal's width.
@@ -76,6 +79,9 @@ constexpr qsizetype kHelpWidth = 78;
 // Highest resolution of an image: an A4 page at 1200 dpi already takes over
 // half a gigabyte.
 constexpr int kMaxDpi = 1200;
+// A job uses two threads at most; a larger count is allowed for scripts
+// that pass the number of cores.
+constexpr int kMaxThreads = 1024;
 
 struct TCommandName {
   TCommand Bit;
@@ -195,7 +201,7 @@ bool IsVectorOutput(const QString& path) {
 QString UsageText() {
   return QStringLiteral(
       "usage: marvik-cli print LABEL.eti (-o OUT.pdf | --png-dir DIR [--dpi N] | --printer NAME) [--copies N]\n"
-      "                        [--calibration X,Y[,SX,SY]] [JOB OPTIONS]\n"
+      "                        [--calibration X,Y[,SX,SY]] [--threads N] [JOB OPTIONS]\n"
       "       marvik-cli render LABEL.eti -o OUT.png [--dpi N] [--page N | --label] [JOB OPTIONS]\n"
       "       marvik-cli render LABEL.eti -o OUT.svg|OUT.pdf [--page N | --label] [JOB OPTIONS]\n"
       "       marvik-cli barcode --type NAME --text TEXT -o OUT.png [--dpi N] [--module MM] [--checksum] "
@@ -323,6 +329,7 @@ TCliArguments ParseArguments(const QStringList& args) {
   a.PngDir = v.Text("--png-dir");
   a.PrinterName = v.Text("--printer");
   a.Dpi = v.Int("--dpi", 1, kMaxDpi);
+  a.Threads = v.Int("--threads", 1, kMaxThreads);
   a.Page = v.Int("--page", 1).value_or(1);
   a.LabelOnly = v.Has("--label");
   a.BarType = v.Text("--type");

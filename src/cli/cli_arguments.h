@@ -38,6 +38,7 @@ struct TCliArguments {
   QString PngDir;
   QString PrinterName;
   std::optional<int> Dpi;
+  std::optional<int> Threads;  // print; the number of cores when not given
   int Page = 1;
   bool LabelOnly = false;
   QString BarType;

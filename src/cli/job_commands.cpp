@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QStringList>
+#include <QThread>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -53,6 +54,7 @@ int RunPrint(const TCliArguments& args) {
   const std::unique_ptr<TMVPrinter> printer = OutputPrinter(args, index);
   job.Calibration = {args.Calibration, &session.Calibrations()};
   job.OnPage = TerminalProgress();
+  job.Threads = args.Threads.value_or(QThread::idealThreadCount());
   job.Print(*printer, index, args.Job.Copies);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "model/mv_error.h"
 #include "print/driver_adjustment.h"
 #include "print/label_clip.h"
+#include "print/page_pipeline.h"
 #include "print/page_target.h"
 #include "print/print_counters.h"
 #include "print/printer_metrics.h"
@@ -158,7 +159,7 @@ bool TMVPrintJob::Print(TMVPrinter& printer, int printerIndex, int copies, TMVPr
                         {metrics.MarginLeft, metrics.MarginTop}, calibration);
   bool done = false;
   try {
-    done = Walk(pages, FirstWalk());
+    done = Threads > 1 ? WalkBeside(pages) : Walk(pages, FirstWalk(), OnPage, OnCancel);
   } catch (...) {
     if (pages.Begun()) printer.Abort();
     throw;
@@ -174,7 +175,7 @@ bool TMVPrintJob::RenderPages(TMVPageTarget& target) {
   const TMVPrintInfo& info = FLab.PrintInfo();
   if (info.PagesToPrint() == 0) return true;
   const TControlsGuard controls(FLab, DataJob());
-  return Walk(target, FirstWalk());
+  return Walk(target, FirstWalk(), OnPage, OnCancel);
 }
 
 TMVWalkStart TMVPrintJob::FirstWalk() const {
@@ -214,12 +215,27 @@ bool TMVPrintJob::RenderPage(int pageNo, TMVPageTarget& target) {
   }
   if (DataJob()) SeekRecord(FLab, info.FirstLab() - 1 + record);
   if (CounterJob()) SeekCounters(FLab, static_cast<int64_t>(start.Run) + 1);
-  return Walk(target, start);
+  return Walk(target, start, OnPage, OnCancel);
 }
 
-TMVSurface& TMVPrintJob::StartPage(TMVPageTarget& target, int pageNo) {
+bool TMVPrintJob::WalkBeside(TMVPrinterPages& pages) {
+  // Read before the worker starts: from then on the label, its records and
+  // counters are the worker's alone.
+  const int pageCount = FLab.PrintInfo().PagesToPrint();
+  const TMVWalkStart start = FirstWalk();
+  return TMVPagePipeline(pages).Run(
+      [&](TMVPageTarget& target, const std::function<bool()>& cancelled) {
+        return Walk(target, start, nullptr, cancelled);
+      },
+      [&](int page) {
+        if (OnPage) OnPage(page, pageCount);
+      },
+      OnCancel);
+}
+
+TMVSurface& TMVPrintJob::StartPage(TMVPageTarget& target, int pageNo, const TOnPage& onPage) {
   FLab.CurPage = pageNo;
-  if (OnPage) OnPage(pageNo, FLab.PrintInfo().PagesToPrint());
+  if (onPage) onPage(pageNo, FLab.PrintInfo().PagesToPrint());
   TMVSurface& surface = target.BeginPage(pageNo);
   FLab.DrawTitle(surface, pageNo);
   if (FLab.Measure().LabelType() == TMVLabelType::ltCircle && !target.ClipEachLabel())
@@ -239,7 +255,8 @@ void TMVPrintJob::Advance(size_t run) {
   if (CounterJob()) NextCounters(FLab);
 }
 
-bool TMVPrintJob::Walk(TMVPageTarget& target, const TMVWalkStart& start) {
+bool TMVPrintJob::Walk(TMVPageTarget& target, const TMVWalkStart& start, const TOnPage& onPage,
+                       const std::function<bool()>& onCancel) {
   const TMVSheetGrid grid(FLab);
   const TMVLabelPlacer placer(FLab, target.Offset());
   const bool clipEach = FLab.Measure().LabelType() == TMVLabelType::ltCircle && target.ClipEachLabel();
@@ -251,18 +268,18 @@ bool TMVPrintJob::Walk(TMVPageTarget& target, const TMVWalkStart& start) {
   int64_t rep = start.Rep;
   size_t run = start.Run;
   int64_t remaining = start.Labels;
-  TMVSurface* surface = &StartPage(target, page);
+  TMVSurface* surface = &StartPage(target, page, onPage);
   while (remaining > 0) {
     if (col > grid.Across) {
       ++row;
       col = 1;
     } else if (row > grid.Down) {
       target.EndPage();
-      surface = &StartPage(target, ++page);
+      surface = &StartPage(target, ++page, onPage);
       row = 1;
       col = 1;
     } else {
-      if (OnCancel && OnCancel()) return false;
+      if (onCancel && onCancel()) return false;
       // Records deleted by another program while the job runs end the walk
       // with them, rather than printing the last one again and again.
       if (dataJob && FLab.DataSet()->Eof()) break;

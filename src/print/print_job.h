@@ -16,6 +16,7 @@ class TDM;
 class TMVCustomLab;
 class TMVPageTarget;
 class TMVPrinter;
+class TMVPrinterPages;
 class TMVSurface;
 
 struct TMVWalkStart {
@@ -47,6 +48,9 @@ class TMVPrintJob {
   bool Strict = false;
   // How the printer's pages are corrected; previews are never calibrated.
   TMVCalibrationChoice Calibration;
+  // Above 1, Print prepares the labels of the next pages on a second thread
+  // while the printer writes the current one; the output is the same.
+  int Threads = 1;
 
   // Print of the label: applies the filter, asks the question texts, prints
   // the job on printer (made current first when printerIndex >= 0) and
@@ -85,8 +89,12 @@ class TMVPrintJob {
  private:
   bool DataJob() const;
   bool CounterJob() const;
-  bool Walk(TMVPageTarget& target, const TMVWalkStart& start);
-  TMVSurface& StartPage(TMVPageTarget& target, int pageNo);
+  using TOnPage = std::function<void(int page, int pages)>;
+  bool Walk(TMVPageTarget& target, const TMVWalkStart& start, const TOnPage& onPage,
+            const std::function<bool()>& onCancel);
+  // The walk on a worker, its pages written on this thread.
+  bool WalkBeside(TMVPrinterPages& pages);
+  TMVSurface& StartPage(TMVPageTarget& target, int pageNo, const TOnPage& onPage);
   bool ByQuantity() const { return !FQuantities.Runs.empty(); }
   TMVWalkStart FirstWalk() const;
   int64_t RunLabels(size_t run) const;

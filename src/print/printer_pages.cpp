@@ -10,10 +10,19 @@ TMVPrinterPages::TMVPrinterPages(TMVPrinter& printer, const QString& title, TPoi
 
 TMVSurface& TMVPrinterPages::BeginPage(int pageNo) {
   Q_UNUSED(pageNo);
+  TMVSurface& surface = OpenPage();
+  MapPage(surface, FPrinter.DpiX(), FPrinter.DpiY());
+  return surface;
+}
+
+TMVSurface& TMVPrinterPages::OpenPage() {
   TMVSurface& surface = FBegun ? FPrinter.NewPage() : FPrinter.BeginDoc(FTitle);
   FBegun = true;
+  return surface;
+}
+
+void TMVPrinterPages::MapPage(TMVSurface& surface, int dpiX, int dpiY) const {
   // The scale comes from the resolution alone: page rectangles are rounded
   // (to whole points or millimetres) and would stretch the sheet slightly.
-  SetPageMapping(surface, FPrinter.DpiX(), FPrinter.DpiY(), FOffset, FCalibration ? &*FCalibration : nullptr);
-  return surface;
+  SetPageMapping(surface, dpiX, dpiY, FOffset, FCalibration ? &*FCalibration : nullptr);
 }

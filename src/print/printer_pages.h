@@ -19,6 +19,12 @@ class TMVPrinterPages final : public TMVPageTarget {
                   std::optional<TMVCalibration> calibration = std::nullopt);
 
   TMVSurface& BeginPage(int pageNo) override;
+  // BeginPage in two steps, for pages drawn elsewhere first: the printer's
+  // next page as it comes, and the mapping every page gets at the printer's
+  // resolution.
+  TMVSurface& OpenPage();
+  void MapPage(TMVSurface& surface, int dpiX, int dpiY) const;
+  TMVPrinter& Printer() const { return FPrinter; }
   void EndPage() override {}
   TPoint Offset() const override { return FOffset; }
   TMVDrawType DrawType() const override { return TMVDrawType::tdPrint; }

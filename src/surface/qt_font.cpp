@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <cmath>
+#include <mutex>
 
 namespace {
 constexpr int kDefaultPixelSize = 13;
@@ -25,9 +26,12 @@ QFont BaseFont(const TMVFont& font) {
 }
 
 // Cell height per pixel of em for a face, measured once at a large size.
+// A print job sets fonts on two threads at once.
 double CellRatio(const QFont& base) {
   static QHash<QString, double> cache;
+  static std::mutex guard;
   const QString key = base.family() + QLatin1Char('|') + QString::number(base.bold()) + QString::number(base.italic());
+  const std::lock_guard lock(guard);
   auto it = cache.constFind(key);
   if (it != cache.constEnd()) return *it;
   QFont probe = base;
