@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("marvik"));
-  QApplication::setApplicationDisplayName(QLatin1String(kProgramTitle));
+  QApplication::setApplicationDisplayName(QLatin1String(kProgramName));
   // Docks match the window to its desktop entry, and so to the icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.marvik.Marvik"));
   RegisterElementKinds();

@@ -31,13 +31,12 @@
 #include "editor/inspector.h"
 #include "elements/ui/element_dialogs.h"
 #include "model/custom_lab.h"
+#include "platform/version.h"
 
 namespace {
 // Start values of the main window's editor.
 constexpr double kGridStep = 10.0;
 constexpr uint16_t kRulerSize = 22;
-// The name in the window's title, after the label's file name.
-constexpr const char* kTitleName = "MARVIK";
 
 // The label file a drag brings, or empty.
 QString DroppedLabel(const QMimeData* data) {
@@ -201,7 +200,7 @@ void TFMain::SetFileName(const QString& fileName) {
 }
 
 void TFMain::ShowTitle() {
-  setWindowTitle(QStringLiteral("%1[*] \u2014 %2").arg(QFileInfo(FileName()).fileName(), QLatin1String(kTitleName)));
+  setWindowTitle(QStringLiteral("%1[*] \u2014 %2").arg(QFileInfo(FileName()).fileName(), QLatin1String(kProgramName)));
   setWindowModified(FLab->Modified());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -57,6 +58,9 @@ int main(int argc, char** argv) {
     runtime = std::make_unique<QTemporaryDir>();
     qputenv("XDG_RUNTIME_DIR", runtime->path().toUtf8());
   }
+  // Qt orders a PDF's embedded fonts by hash; a fixed seed makes the same job
+  // give the same file on every run.
+  QHashSeed::setDeterministicGlobalSeed();
   QGuiApplication app(argc, argv);
   try {
     RegisterElementKinds();
