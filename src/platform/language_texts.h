@@ -436,6 +436,17 @@ enum class TMVLangText : uint16_t {
   MvCalSaved,
   MvCalNoPrinter,
   MvPrwSkipped,
+  // dialogs: the check of a job
+  MvPfShow,
+  MvPfRecord,
+  MvPfLabel,
+  MvPfPage,
+  MvPfElement,
+  MvPfProblem,
+  MvPfDetail,
+  MvPfClean,
+  MvPfOne,
+  MvPfMany,
   // dialogs: spreadsheet import and export
   MvCsvImport,
   MvCsvExport,

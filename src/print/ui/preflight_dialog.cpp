@@ -19,21 +19,21 @@ TFPreflight::TFPreflight(const TMVPreflight& preflight, const TMVLanguages& lang
       FProblems(preflight.Problems()),
       FTable(new QTableWidget(static_cast<int>(FProblems.size()), 6, this)),
       FSummary(new QLabel(this)),
-      FShow(new QPushButton(QStringLiteral("Show label"), this)) {
+      FShow(new QPushButton(languages.Text(TMVLangText::MvPfShow), this)) {
   setObjectName(QStringLiteral("Preflight"));
   setWindowTitle(languages.Text(TMVLangText::MVTprcheck));
   resize(820, 420);
   const auto labels = preflight.Labels();
   const auto count = static_cast<int64_t>(FProblems.size());
   FSummary->setObjectName(QStringLiteral("Summary"));
-  FSummary->setText(count == 0 ? QStringLiteral("%1 labels checked: no problems found").arg(labels)
-                               : QStringLiteral("%1 labels checked, %2 %3")
-                                     .arg(labels)
-                                     .arg(count)
-                                     .arg(count == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
+  using T = TMVLangText;
+  FSummary->setText(count == 0   ? languages.Text(T::MvPfClean).arg(labels)
+                    : count == 1 ? languages.Text(T::MvPfOne).arg(labels)
+                                 : languages.Text(T::MvPfMany).arg(labels).arg(count));
   FTable->setObjectName(QStringLiteral("Problems"));
-  FTable->setHorizontalHeaderLabels({QStringLiteral("Record"), QStringLiteral("Label"), QStringLiteral("Page"),
-                                     QStringLiteral("Element"), QStringLiteral("Problem"), QStringLiteral("Detail")});
+  FTable->setHorizontalHeaderLabels({languages.Text(T::MvPfRecord), languages.Text(T::MvPfLabel),
+                                     languages.Text(T::MvPfPage), languages.Text(T::MvPfElement),
+                                     languages.Text(T::MvPfProblem), languages.Text(T::MvPfDetail)});
   FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   FTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -59,7 +59,7 @@ TFPreflight::TFPreflight(const TMVPreflight& preflight, const TMVLanguages& lang
           [this] { FShow->setEnabled(!FTable->selectedItems().isEmpty()); });
   connect(FTable, &QTableWidget::itemActivated, this, &TFPreflight::ShowChosen);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(languages.Text(TMVLangText::MvExit));
+  buttons->button(QDialogButtonBox::Close)->setText(languages.Text(T::MvExit));
   buttons->addButton(FShow, QDialogButtonBox::ActionRole);
   FShow->setVisible(count > 0);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
