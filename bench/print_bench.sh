@@ -39,7 +39,7 @@ sheet() {
     "$build/bench/bench_print" --write-sheet-job "$work/sheet$records" "$records" 2>/dev/null
   : >"$work/runs.txt"
   for ((i = 0; i < runs; i++)); do
-    QT_HASH_SEED=0 /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$build/bin/marvik-cli" print \
+    /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$build/bin/marvik-cli" print \
       "$work/sheet$records/Labels/sheet.eti" --data-root "$work/sheet$records" -o "$work/sheet$threads.pdf" \
       --threads "$threads" 2>/dev/null
     cat "$work/time.txt" >>"$work/runs.txt"
@@ -59,8 +59,6 @@ sheet() {
         labels / c[m], rss / 1024, bytes / labels }'
 }
 # same RECORDS: the PDFs of one and two threads compared without their dates.
-# The runs fix Qt's hash seed: it orders the fonts in a PDF, differently from
-# run to run even with one thread.
 same() {
   if cmp -s <(sed 's|/CreationDate ([^)]*)||' "$work/sheet1.pdf") <(sed 's|/CreationDate ([^)]*)||' "$work/sheet2.pdf")
   then echo "sheet job $1 labels: 1 and 2 threads give the same PDF"

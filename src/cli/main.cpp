@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
     runtime = std::make_unique<QTemporaryDir>();
     qputenv("XDG_RUNTIME_DIR", runtime->path().toUtf8());
   }
-  // Qt orders a PDF's embedded fonts by hash; a fixed seed makes the same job
-  // give the same file on every run.
+  // Qt orders a PDF's embedded fonts by hash; hashing alike on every run
+  // makes the same job give the same file.
   QHashSeed::setDeterministicGlobalSeed();
   QGuiApplication app(argc, argv);
   try {
