@@ -79,11 +79,12 @@ struct TEditorOnScreen {
     Frame();
   }
   ~TEditorOnScreen() { Editor.ForgetMarvik(); }
-  // One frame as the canvas paints it: the layers composed, then copied to
+  // One frame as the canvas paints it: the layers rebuilt, then painted to
   // the window.
   void Frame() {
     Editor.ComposeFrame();
-    QPainter(&Window).drawImage(0, 0, Editor.BackLab()->BackScreen());
+    QPainter p(&Window);
+    Editor.PaintFrame(p);
   }
 
   TMVCustomLab Lab;

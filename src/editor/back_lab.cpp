@@ -9,20 +9,13 @@ TMVBackLab::TMVBackLab(TMVCustomEditor* editor, QWidget* parent) : QWidget(paren
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
-  SetCanvasSize({300, 200});
-}
-
-void TMVBackLab::SetCanvasSize(TSize size) {
-  const QSize s(size.cx, size.cy);
-  resize(s);
-  if (FBackScreen.size() == s) return;
-  FBackScreen = QImage(s, QImage::Format_RGB32);
-  FBackScreen.fill(Qt::white);
+  resize(300, 200);
 }
 
 void TMVBackLab::paintEvent(QPaintEvent*) {
   FEditor->ComposeFrame();
-  QPainter(this).drawImage(0, 0, FBackScreen);
+  QPainter p(this);
+  FEditor->PaintFrame(p);
 }
 
 void TMVBackLab::mousePressEvent(QMouseEvent* event) {

@@ -3,7 +3,6 @@
 // The label canvas: shows the frame the editor composes from its layers,
 // keeps the handles of the selection, and reports the mouse to the editor.
 
-#include <QImage>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -18,11 +17,6 @@ class TMVBackLab : public QWidget {
 
  public:
   TMVBackLab(TMVCustomEditor* editor, QWidget* parent);
-
-  // Resizes the control and its composition bitmap.
-  void SetCanvasSize(TSize size);
-  QImage& BackScreen() { return FBackScreen; }
-  const QImage& BackScreen() const { return FBackScreen; }
 
   // Drag state the editor sets for the selection.
   bool Drawing = false;  // a band is being drawn
@@ -63,5 +57,4 @@ class TMVBackLab : public QWidget {
 
  private:
   TMVCustomEditor* FEditor;
-  QImage FBackScreen;
 };

@@ -143,7 +143,7 @@ void TMVCustomEditor::RecomputeCanvas() {
   const TMVCanvasGeometry g = CanvasGeometry(FZoom, label, {FDPIX, FDPIY}, ScrollClientSize());
   F = g.Factor;
   FCanvas = g.Canvas;
-  FBackLab->SetCanvasSize(FCanvas);
+  FBackLab->resize(FCanvas.cx, FCanvas.cy);
   FScrollContent->resize(FCanvas.cx + 2 * kBorder, FCanvas.cy + 2 * kBorder);
   FRightMargin->setGeometry(FCanvas.cx + kBorder, 0, kBorder, FCanvas.cy + 2 * kBorder);
   FBotMargin->setGeometry(0, FCanvas.cy + kBorder, FCanvas.cx + kBorder, kBorder);

@@ -98,8 +98,12 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   void UpdateEditor(bool inspect) override;
   // Asks for the canvas to be repainted.
   void Paint();
-  // Rebuilds the flagged layers and composes the canvas bitmap now.
+  // Rebuilds the flagged layers now, which also queues the selection's handles.
   void ComposeFrame();
+  // Draws the frame: the top layer, the handles and markers, the overlay.
+  void PaintFrame(QPainter& p) const;
+  // The frame as the canvas shows it.
+  QImage FrameImage();
   // Marks layers for rebuilding at the next frame.
   void MarkLayers(bool elements, bool selection);
   const TMVLayerRecordings& Recordings() const { return FRecordings; }
@@ -324,7 +328,6 @@ class TMVCustomEditor : public QFrame, public TMVEditorLink {
   bool FPaintBack = true;
   bool FPaintEle = true;
   bool FPaintSel = true;
-  bool FScreenDirty = true;
   // The guides move to the selection layer while one is dragged.
   bool FDrawAlign = false;
   TMVLayerRecordings FRecordings;

@@ -34,7 +34,6 @@ void TMVCustomEditor::MarkLayers(bool elements, bool selection) {
 }
 
 void TMVCustomEditor::Paint() {
-  FScreenDirty = true;
   if (FDraw) FBackLab->update();
 }
 
@@ -77,18 +76,18 @@ void TMVCustomEditor::UpdateEditor(bool inspect) {
 }
 
 void TMVCustomEditor::ComposeFrame() {
-  if (!FDraw || !FScreenDirty) return;
-  QImage& screen = FBackLab->BackScreen();
-  if (!FLab) {
-    screen.fill(Qt::white);
-    FScreenDirty = false;
+  if (FDraw && FLab) RebuildLayers();
+}
+
+// The top layer goes straight to the painter with the marks over it: a
+// composed copy of the canvas would cost a full-canvas copy on every frame.
+void TMVCustomEditor::PaintFrame(QPainter& p) const {
+  const QImage& drawn = FSelBlank ? FUnderSelection : FWithSelection;
+  if (!FLab || drawn.isNull()) {  // nothing to show, or no memory for the canvas
+    p.fillRect(0, 0, FCanvas.cx, FCanvas.cy, Qt::white);
     return;
   }
-  RebuildLayers();
-  const QImage& drawn = FSelBlank ? FUnderSelection : FWithSelection;
-  if (drawn.isNull() || screen.isNull()) return;  // no memory for the canvas
-  CopyPixels(drawn, screen);
-  QPainter p(&screen);
+  p.drawImage(0, 0, drawn);
   for (const TMvSim& m : FSymbolSelArray) p.drawImage(m.Pos.x, m.Pos.y, MarkerImage(TMVMarker::mkData));
   const bool several = GetSelectedCount() > 1;
   for (const TMvSel& h : FLab->SelectArray) {
@@ -111,7 +110,15 @@ void TMVCustomEditor::ComposeFrame() {
     p.drawImage(r.Pos2.x - 3, r.Pos2.y - 3, image);
   }
   DrawOverlay(p);
-  FScreenDirty = false;
+}
+
+QImage TMVCustomEditor::FrameImage() {
+  ComposeFrame();
+  if (FCanvas.cx <= 0 || FCanvas.cy <= 0) return {};
+  QImage frame(FCanvas.cx, FCanvas.cy, QImage::Format_RGB32);
+  QPainter p(&frame);
+  PaintFrame(p);
+  return frame;
 }
 
 // Each layer is drawn over a copy of the one below, so new elements below

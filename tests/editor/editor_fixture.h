@@ -22,11 +22,7 @@ class EditorTest : public ::testing::Test {
   }
   ~EditorTest() override { Editor.ForgetMarvik(); }
 
-  // Composes a frame now and returns the canvas bitmap.
-  const QImage& Frame() {
-    Editor.ComposeFrame();
-    return Editor.BackLab()->BackScreen();
-  }
+  QImage Frame() { return Editor.FrameImage(); }
 
   TMVCustomLab Lab;
   TMVEditor Editor;
