@@ -27,3 +27,6 @@ foreach(template ${marvik_templates})
     DEPENDS ${PROJECT_SOURCE_DIR}/examples/templates/${template})
 endforeach()
 add_custom_target(marvik_runtime_files ALL DEPENDS ${marvik_runtime_files})
+# Building only a program still leaves it with the files it reads at start.
+add_dependencies(marvik marvik_runtime_files)
+add_dependencies(marvik-cli marvik_runtime_files)

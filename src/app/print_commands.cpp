@@ -22,7 +22,7 @@
 #include "surface/cups_printer.h"
 
 namespace {
-constexpr TMVCommandInfo kPrint{"Print", TMVLangText::MVTprprint};
+constexpr TMVCommandInfo kPrint{"Print", TMVLangText::MVTprprint, nullptr, QKeySequence::Print};
 constexpr TMVCommandInfo kPreview{"Preview", TMVLangText::MVTprpreview};
 constexpr TMVCommandInfo kCheck{"Check", TMVLangText::MVTprcheck};
 // Symbols are read back at this resolution when the printer gives none.
@@ -75,6 +75,12 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
 
 int TPrintCommands::PrinterIndex() const { return FContext.Session.Environment().Options().PrintIndex; }
 
+bool TPrintCommands::UseChosenPrinter(TMVPrinter& printer) const {
+  if (PrinterIndex() < 0 || PrinterIndex() >= printer.Printers().size()) return false;
+  printer.SetPrinterIndex(PrinterIndex());
+  return true;
+}
+
 int TPrintCommands::Copies() const { return FCopiesBox->value(); }
 
 void TPrintCommands::FillPrinterList(const QStringList& names) {
@@ -121,8 +127,13 @@ void TPrintCommands::RunPrint() {
   const std::unique_ptr<TMVPrinter> printer = MakePrinter();
   TMVPrintJob job(FContext.Lab);
   job.SetActiveFilter(FContext.Session.Data(), FFilterId);
-  // The remembered index goes unchecked: one that names no printer any more
-  // fails with the printer's own error.
+  // Printers come and go while the program runs: the list is asked again.
+  const qsizetype installed = printer->Printers().size();
+  if (installed == 0 || PrinterIndex() >= installed) {
+    const TMVLangText message = installed == 0 ? TMVLangText::MVENoPrinter : TMVLangText::MVEPrinterGone;
+    FContext.FrontEnd.ShowError(FContext.Languages().Text(message));
+    return;
+  }
   PrintJob(job, *printer, PrinterIndex(), Copies());
 }
 
@@ -150,11 +161,7 @@ void TPrintCommands::RunPreview() {
 bool TPrintCommands::RenderPreview(TMVPreviewPages& pages, TMVPrintJob& job, TMVPrinter& printer) {
   // Without the remembered printer the pages still show; only the driver
   // adjustment, which needs one, is left out.
-  TMVPrinter* adjusted = nullptr;
-  if (PrinterIndex() >= 0 && PrinterIndex() < printer.Printers().size()) {
-    printer.SetPrinterIndex(PrinterIndex());
-    adjusted = &printer;
-  }
+  TMVPrinter* adjusted = UseChosenPrinter(printer) ? &printer : nullptr;
   const TFPrintProgress progress(job, FContext.Languages(), FContext.Window, ProgressAfterMs);
   return pages.Render(adjusted);
 }
@@ -192,10 +199,7 @@ void TPrintCommands::CheckJob(TMVPrintJob& job, TMVPrinter& printer,
                               const std::function<void(const TMVPreflightProblem&)>& show) {
   Guarded([&] {
     int dpi = kCheckDpi;
-    if (PrinterIndex() >= 0 && PrinterIndex() < printer.Printers().size()) {
-      printer.SetPrinterIndex(PrinterIndex());
-      if (printer.DpiX() > 0) dpi = printer.DpiX();
-    }
+    if (UseChosenPrinter(printer) && printer.DpiX() > 0) dpi = printer.DpiX();
     TMVPreflight preflight(job, dpi);
     if (!RunPreflight(preflight, job, FContext.Languages(), FContext.Window, ProgressAfterMs)) return;
     TFPreflight dialog(preflight, FContext.Languages(), FContext.Window);

@@ -56,6 +56,8 @@ class TPrintCommands : public QObject {
  private:
   void FillPrinterList(const QStringList& names);
   void ChoosePrinter(int index);
+  // Sets the chosen printer on printer when it is still installed.
+  bool UseChosenPrinter(TMVPrinter& printer) const;
   // Runs job.Print under a progress dialog; errors are shown.
   void PrintJob(TMVPrintJob& job, TMVPrinter& printer, int index, int copies);
   void PrintFromPreview(TMVPrinter& printer);

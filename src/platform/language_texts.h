@@ -236,6 +236,8 @@ enum class TMVLangText : uint16_t {
   MVERecoverNoBackup,
   MVERecoverFailed,
   MVEBadName,
+  MVENoPrinter,
+  MVEPrinterGone,
   // dialogs: element dialogs, question texts, editor properties, preview
   MvInputText,
   MvOK,

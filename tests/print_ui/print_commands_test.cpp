@@ -204,12 +204,27 @@ TEST_F(PrintCommandsTest, TheChosenPrinterAndCopiesPrintAndThePrinterIsRemembere
   EXPECT_EQ(TIniFile(ini).ReadInteger(QStringLiteral("options"), QStringLiteral("printindex"), -1), 0);
 }
 
-TEST_F(PrintCommandsTest, APrinterThatIsGoneFailsWithItsErrorAndPrintsNothing) {
+TEST_F(PrintCommandsTest, APrinterThatIsGoneOrNoneInstalledIsSaidAndNothingPrints) {
   UseFakePrinters();
   Window->Environment().Options().PrintIndex = 7;
   Commands->Print->trigger();
   EXPECT_EQ(Seen.Pages, 0u);
-  EXPECT_EQ(Prompts->Errors.size(), 1);
+  EXPECT_EQ(Prompts->Errors, QStringList{Window->Languages().Text(TMVLangText::MVEPrinterGone)});
+
+  Commands->MakePrinter = [this] {
+    auto printer = std::make_unique<TKeptPrinter>(Seen);
+    printer->Names.clear();
+    return printer;
+  };
+  for (const int index : {-1, 0}) {
+    Prompts->Errors.clear();
+    Window->Environment().Options().PrintIndex = index;
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    QTest::keyClick(Window.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(Seen.Pages, 0u);
+    EXPECT_EQ(Prompts->Errors, QStringList{Window->Languages().Text(TMVLangText::MVENoPrinter)});
+  }
 }
 
 TEST_F(PrintCommandsTest, PreviewShowsTheJobAndPrintsOneCopyFromIt) {
