@@ -9,26 +9,18 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollArea>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "app/main_window.h"
+#include "app/main_window_fixture.h"
 #include "editor/back_lab.h"
 #include "editor/custom_editor.h"
-#include "elements/element_kinds.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
-#include "support/scripted_front_end.h"
 
 namespace {
-class EditCommandsTest : public ::testing::Test {
+class EditCommandsTest : public MainWindowTest {
  protected:
-  static void SetUpTestSuite() { RegisterElementKinds(); }
-
   EditCommandsTest() {
-    auto prompts = std::make_unique<TScriptedFrontEnd>();
-    Prompts = prompts.get();
-    Window = std::make_unique<TFMain>(QString(), Dir.path(), std::move(prompts));
     Window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     Window->activateWindow();
@@ -45,15 +37,10 @@ class EditCommandsTest : public ::testing::Test {
   TMVCustomLab& Lab() { return Window->MVLab(); }
   TMVCustomEditor& Editor() { return Window->MVEditor(); }
   QWidget* Canvas() { return Editor().BackLab(); }
-  QAction* Command(const char* name) { return Window->EditCommands().Command(name); }
   void ClickAt(int32_t x, int32_t y, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::mouseClick(Canvas(), Qt::LeftButton, modifiers,
                       QPoint(Editor().LabelToPixelX(x), Editor().LabelToPixelY(y)));
   }
-
-  QTemporaryDir Dir;
-  TScriptedFrontEnd* Prompts = nullptr;
-  std::unique_ptr<TFMain> Window;
 };
 
 TEST_F(EditCommandsTest, CommandsFollowTheSelectionAndTheUndoLists) {

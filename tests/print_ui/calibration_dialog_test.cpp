@@ -11,19 +11,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "app/main_window.h"
+#include "app/main_window_fixture.h"
 #include "app/print_commands.h"
 #include "editor/float_edit.h"
-#include "elements/element_kinds.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
 #include "print/print_fixtures.h"
 #include "print/ui/printer_dialog.h"
 #include "print_ui/preview_fixture.h"
-#include "support/scripted_front_end.h"
 #include "support/test_support.h"
 
 namespace {
@@ -49,14 +46,9 @@ class TCountingPrinter : public TFakePrinter {
   std::vector<int>& FPrinted;
 };
 
-class CalibrationDialogTest : public ::testing::Test {
+class CalibrationDialogTest : public MainWindowTest {
  protected:
-  static void SetUpTestSuite() { RegisterElementKinds(); }
-
   CalibrationDialogTest() {
-    auto prompts = std::make_unique<TScriptedFrontEnd>();
-    Prompts = prompts.get();
-    Window = std::make_unique<TFMain>(QString(), Dir.path(), std::move(prompts));
     Commands = Window->findChild<TPrintCommands*>();
     Commands->MakePrinter = [this] { return std::make_unique<TCountingPrinter>(Printed); };
     Window->Environment().Options().PrintIndex = 1;
@@ -91,9 +83,6 @@ class CalibrationDialogTest : public ::testing::Test {
     EXPECT_TRUE(shown);
   }
 
-  QTemporaryDir Dir;
-  TScriptedFrontEnd* Prompts = nullptr;
-  std::unique_ptr<TFMain> Window;
   TPrintCommands* Commands = nullptr;
   std::vector<int> Printed;
 };

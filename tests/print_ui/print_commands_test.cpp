@@ -17,16 +17,14 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
 #include "app/command_bar.h"
-#include "app/main_window.h"
+#include "app/main_window_fixture.h"
 #include "barcodes/barcode_element.h"
-#include "elements/element_kinds.h"
 #include "platform/environment.h"
 #include "platform/ini_file.h"
 #include "print/print_fixtures.h"
@@ -36,7 +34,6 @@
 #include "print/ui/print_progress.h"
 #include "print/ui/printer_dialog.h"
 #include "print_ui/preview_fixture.h"
-#include "support/scripted_front_end.h"
 #include "support/test_support.h"
 #include "surface/picture.h"
 
@@ -63,17 +60,14 @@ class TKeptPrinter : public TFakePrinter {
   TPrinterSeen& FSeen;
 };
 
-class PrintCommandsTest : public ::testing::Test {
+class PrintCommandsTest : public MainWindowTest {
  protected:
-  static void SetUpTestSuite() { RegisterElementKinds(); }
-
   PrintCommandsTest() {
-    auto prompts = std::make_unique<TScriptedFrontEnd>();
-    Prompts = prompts.get();
-    Window = std::make_unique<TFMain>(QString(), Dir.path(), std::move(prompts));
     Commands = Window->findChild<TPrintCommands*>();
     Window->MVLab().Create<TInkBox>()->SetP2Raw({6000, 3500});
   }
+  // The window's label may be bound to the products: it goes first.
+  ~PrintCommandsTest() override { Window.reset(); }
   // Fake printers of dpi dots per inch.
   void UseFakePrinters(int dpi = 100) {
     Commands->MakePrinter = [this, dpi] {
@@ -167,10 +161,7 @@ class PrintCommandsTest : public ::testing::Test {
     EXPECT_EQ(shot.pixelColor(mark.center().x(), mark.top() + 1), QColor(0xE0, 0x10, 0x10));
   }
 
-  QTemporaryDir Dir;
   std::unique_ptr<TSampleData> Products;
-  TScriptedFrontEnd* Prompts = nullptr;
-  std::unique_ptr<TFMain> Window;
   TPrintCommands* Commands = nullptr;
   TPrinterSeen Seen;
 };
