@@ -47,6 +47,7 @@ TMVElement* TMVCustomLab::CreateElement(TMVEle kind) {
   std::unique_ptr<TMVElement> element = MakeElement(kind, this);
   if (!element) return nullptr;
   AssignNewID(*element);
+  element->AddFirstContent();
   return AddElement(std::move(element));
 }
 

@@ -168,6 +168,9 @@ class TMVElement : public TMVPersistent {
   void MatchTextAlign();
   // Empties owned sub-objects (parts, columns, rows) before a record is read again.
   virtual void ClearOwned() {}
+  // Gives an element the user has just created the content it starts with;
+  // one read from a file, the clipboard or the undo lists brings its own.
+  virtual void AddFirstContent() {}
   // Called after the document turned the label by 90 degrees.
   virtual void Rotated() {}
   // Elements whose anchor is a text anchor follow their cell's corner.

@@ -81,7 +81,6 @@ TEST_F(DialogLayoutTest, EveryDialogShowsItsControlsWhole) {
   auto* table = Add<TMVTable>(TMVEle::deTable);
   table->AddColumn(std::make_unique<TMVColumn>(table))->SetTitle(QStringLiteral("Lot"));
   auto* poly = Add<TMVPolyText>(TMVEle::dePolyText);
-  TMVDataPoly::Create(poly, false, QString(), QString(), QStringLiteral("text1"));
   auto* symbol = Add<TMVSymbol>(TMVEle::deSymbol);
   symbol->SetNumber(7);
 

@@ -17,8 +17,6 @@ class PolyDialogTest : public DialogTest {
  protected:
   PolyDialogTest() {
     poly = Add<TMVPolyText>(TMVEle::dePolyText);
-    if (poly->GetElementCount() == 0) TMVDataPoly::Create(poly, false, QString(), QString(), QStringLiteral("text1"));
-    Lab.ClearUndoRedo();
     choices.AskText = [this](const QString& caption, const QString& prompt, const QString& text) {
       Asked << caption + QLatin1Char('|') + prompt + QLatin1Char('|') + text;
       return Answer;

@@ -10,9 +10,10 @@
 #include "model/label_stream.h"
 #include "model/mv_error.h"
 
-TMVPolyText::TMVPolyText(TMVCustomLab* owner, bool addPart) : TMVBaseEx1D(owner) {
-  FAlign = TTextAlign::taLeTo;
-  if (addPart) TMVDataPoly::Create(this, false)->FText = QStringLiteral("text1");
+TMVPolyText::TMVPolyText(TMVCustomLab* owner) : TMVBaseEx1D(owner) { FAlign = TTextAlign::taLeTo; }
+
+void TMVPolyText::AddFirstContent() {
+  if (DataElements.empty()) TMVDataPoly::Create(this, false)->FText = QStringLiteral("text1");
 }
 
 TMVPolyText::~TMVPolyText() = default;

@@ -14,8 +14,7 @@
 
 class TMVPolyText : public TMVBaseEx1D {
  public:
-  // With addPart set, the new poly-text holds one part with the text "text1".
-  explicit TMVPolyText(TMVCustomLab* owner, bool addPart = false);
+  explicit TMVPolyText(TMVCustomLab* owner);
   ~TMVPolyText() override;
 
   TMVEle ElementType() const override { return TMVEle::dePolyText; }
@@ -25,6 +24,8 @@ class TMVPolyText : public TMVBaseEx1D {
   TMVPoints GetPoints() const override { return {FP1, {-1, -1}}; }
   TMVPlacement Placement() const override;
   bool FollowsTextAlign() const override { return true; }
+  // A poly-text without parts has no extent: nothing to see, click or open.
+  void AddFirstContent() override;
 
   // Parts, numbered from 1.
   int GetElementCount() const { return static_cast<int>(DataElements.size()); }
