@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QPainter>
 #include <QToolButton>
+#include <cmath>
 #include <vector>
 
 #include "app/command.h"
@@ -101,21 +102,26 @@ TFontCommands::TFontCommands(const TMVCommandContext& context) : QObject(context
   TMVProgramOptions* kept = &context.Session.Environment().Options();
   connect(FBold, &QAction::toggled, this, [this, kept](bool on) {
     kept->FontBold = on;
-    Apply();
+    if (!FReadingFonts) Apply();
   });
   connect(FItalic, &QAction::toggled, this, [this, kept](bool on) {
     kept->FontItalic = on;
-    Apply();
+    if (!FReadingFonts) Apply();
   });
   connect(FUnderline, &QAction::toggled, this, [this, kept](bool on) {
     kept->FontUnderline = on;
-    Apply();
+    if (!FReadingFonts) Apply();
   });
   connect(FColor, &QAction::triggered, this, &TFontCommands::ChooseColor);
 
   // The inspector's font row offers the same faces as the list.
   context.Lab.OnGetFontListEvent = [this](TMVCustomLab*, QStringList& fonts) {
     for (int i = 0; i < FFonts->count(); ++i) fonts << FFonts->itemText(i);
+  };
+  auto selectChange = std::move(context.Editor.OnSelectChange);
+  context.Editor.OnSelectChange = [this, selectChange](TMVCustomEditor* sender) {
+    if (selectChange) selectChange(sender);
+    ShowSelectedFont();
   };
   auto beforeInsert = std::move(context.Editor.OnBeforeInsert);
   context.Editor.OnBeforeInsert = [this, beforeInsert](TMVCustomEditor* sender, TMVElement* inserted) {
@@ -209,6 +215,33 @@ void TFontCommands::ApplyTo(TMVDataText& text) const {
   text.SetBold(FBold->isChecked());
   text.SetItalic(FItalic->isChecked());
   text.SetUnderline(FUnderline->isChecked());
+}
+
+void TFontCommands::ShowSelectedFont() {
+  TMVCustomEditor& editor = FContext.Editor;
+  const TMVDataText* text = nullptr;
+  for (int i = 1; i <= editor.GetSelectedCount() && !text; ++i)
+    text = dynamic_cast<const TMVDataText*>(editor.GetSelected(i));
+  if (!text) return;
+  // Applying the controls sets every one of them, so they first take the
+  // text's own values: a change of one control then changes only that.
+  TMVProgramOptions& options = FContext.Session.Environment().Options();
+  FReadingFonts = true;
+  // A face the list does not offer shows none, and the text keeps it.
+  const int at = FFonts->findText(text->FontName(), Qt::MatchFixedString);
+  FFonts->setCurrentIndex(at);
+  if (at >= 0) options.FontIndex = FFonts->currentData().toInt();
+  // Heights are kept in hundredths of a millimetre; three decimals show
+  // them in any unit without float noise.
+  const double height = std::round(static_cast<double>(text->FontHeight()) * 1000) / 1000;
+  FSizes->setCurrentText(SizeText(height));
+  options.FontHeight = height;
+  FBold->setChecked(text->Bold());
+  FItalic->setChecked(text->Italic());
+  FUnderline->setChecked(text->Underline());
+  options.FontColor = text->Color();
+  ShowColor();
+  FReadingFonts = false;
 }
 
 void TFontCommands::Apply() {

@@ -2,8 +2,9 @@
 
 // The font controls of the bar: the font list (the catalogue's selected
 // fonts that are installed), the size list in the label's unit, bold,
-// italic, underline and the colour. Each change is applied to the selected
-// texts in one update and kept for the next text inserted.
+// italic, underline and the colour. They show the font of the text the
+// user picks; each change is applied to the selected texts in one update
+// and kept for the next text inserted.
 
 #include <QObject>
 #include <optional>
@@ -29,6 +30,8 @@ class TFontCommands : public QObject {
   // The controls' font on every selected text, in one update.
   void Apply();
   void ApplyTo(TMVDataText& text) const;
+  // The controls take the font of the first selected text, if any.
+  void ShowSelectedFont();
 
   QComboBox* FontList() const { return FFonts; }
   QComboBox* SizeList() const { return FSizes; }

@@ -5,7 +5,10 @@
 #include "app/font_commands.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 
+#include "editor/back_lab.h"
 #include "editor/custom_editor.h"
 #include "elements/data_text.h"
 #include "main_window_fixture.h"
@@ -93,14 +96,15 @@ TEST_F(FontCommandsTest, TheSelectedTextsChangeTogetherInOneStep) {
   font.FontList()->setCurrentText(QStringLiteral("DejaVu Serif"));
   EXPECT_EQ(lab.UndoCount(), steps + 1);
   // A size that is no number leaves the heights; the rest still applies.
+  // Underline was shown as the first text has it (off), so it goes on.
   font.SizeList()->setCurrentText(QStringLiteral("big"));
   Command("FontUnderline")->trigger();
   for (TMVElement* e : {first, second}) {
     const auto& text = dynamic_cast<const TMVDataText&>(*e);
     EXPECT_EQ(text.FontName(), QStringLiteral("DejaVu Serif")) << text.ID().toStdString();
-    EXPECT_FALSE(text.Underline()) << text.ID().toStdString();
+    EXPECT_TRUE(text.Underline()) << text.ID().toStdString();
+    EXPECT_FLOAT_EQ(text.FontHeight(), 4.0F) << text.ID().toStdString();
   }
-  EXPECT_FLOAT_EQ(dynamic_cast<const TMVDataText&>(*first).FontHeight(), 5.0F);
   EXPECT_EQ(box->Color(), boxColor);
   EXPECT_TRUE(Window->isWindowModified());
   // Each change (font, size, underline) is one step back.
@@ -108,5 +112,54 @@ TEST_F(FontCommandsTest, TheSelectedTextsChangeTogetherInOneStep) {
   for (int i = 0; i < 3; ++i) Command("EditUndo")->trigger();
   for (int i : {0, 1})
     EXPECT_EQ(dynamic_cast<const TMVDataText&>(*lab.ElementAt(i)).FontName(), QStringLiteral("Arial")) << i;
+}
+
+TEST_F(FontCommandsTest, TheControlsShowThePickedTextSoThatOneChangeChangesOnlyThat) {
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+  Window->activateWindow();
+  TMVCustomLab& lab = Window->MVLab();
+  TMVEditor& editor = Window->MVEditor();
+  auto* plain = dynamic_cast<TMVDataText*>(Add(lab, TMVEle::deText,
+                                               {{"Text", QStringLiteral("Plain")},
+                                                {"X1", 5},
+                                                {"Y1", 5},
+                                                {"FontName", QStringLiteral("DejaVu Serif")},
+                                                {"FontHeight", 4.5},
+                                                {"Bold", false},
+                                                {"Italic", false},
+                                                {"Underline", false},
+                                                {"Color", 0x0000FF}}));
+  ASSERT_NE(plain, nullptr);
+  lab.ClearUndoRedo();
+  editor.RequestRepaint(TMVRepaintKind::rkAll, true, QString());
+  editor.UpdateEditor(false);
+  QTest::mouseClick(editor.BackLab(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(editor.LabelToPixelX(700), editor.LabelToPixelY(700)));
+  ASSERT_EQ(editor.GetSelect(), plain);
+  TFontCommands& font = Window->FontCommands();
+  EXPECT_EQ(font.FontList()->currentText(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(font.SizeList()->currentText(), QStringLiteral("4.5"));
+  EXPECT_FALSE(Command("FontBold")->isChecked());
+  EXPECT_FALSE(Command("FontItalic")->isChecked());
+  EXPECT_FALSE(Command("FontUnderline")->isChecked());
+  EXPECT_EQ(lab.UndoCount(), 0);
+
+  // Only the size typed, and then only bold, change.
+  QLineEdit* size = font.SizeList()->lineEdit();
+  size->selectAll();
+  QTest::keyClicks(size, QStringLiteral("9"));
+  EXPECT_FLOAT_EQ(plain->FontHeight(), 9.0F);
+  QTest::mouseClick(Window->findChild<QWidget*>(QStringLiteral("FontBoldButton")), Qt::LeftButton);
+  EXPECT_TRUE(plain->Bold());
+  EXPECT_FALSE(plain->Italic());
+  EXPECT_FALSE(plain->Underline());
+  EXPECT_EQ(plain->FontName(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(plain->Color(), TColor{0x0000FF});
+  EXPECT_EQ(lab.UndoCount(), 2);
+  // The next text is dressed like the one picked last.
+  EXPECT_TRUE(Options().FontBold);
+  EXPECT_FALSE(Options().FontItalic);
+  EXPECT_EQ(Options().FontColor, TColor{0x0000FF});
 }
 }  // namespace
