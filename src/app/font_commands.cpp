@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QToolButton>
 #include <cmath>
@@ -75,6 +76,8 @@ TFontCommands::TFontCommands(const TMVCommandContext& context) : QObject(context
   FSizes = new QComboBox(controls);
   FSizes->setObjectName(QStringLiteral("SizeList"));
   FSizes->setEditable(true);
+  // A typed size is applied, not added to the list of offered ones.
+  FSizes->setInsertPolicy(QComboBox::NoInsert);
   FSizes->setMinimumContentsLength(4);
   FSizes->setToolTip(languages.Text(T::MVTFontSize));
   KeepTranslatedTip(FSizes, T::MVTFontSize);
@@ -98,7 +101,11 @@ TFontCommands::TFontCommands(const TMVCommandContext& context) : QObject(context
   FillSizes();
   ShowColor();
   connect(FFonts, &QComboBox::currentIndexChanged, this, &TFontCommands::TakeFont);
+  // A size counts once entered or picked, not at every key typed: one step
+  // to undo, and no passing sizes on the texts.
   connect(FSizes, &QComboBox::currentTextChanged, this, &TFontCommands::TakeSize);
+  connect(FSizes, &QComboBox::activated, this, &TFontCommands::ApplySize);
+  connect(FSizes->lineEdit(), &QLineEdit::editingFinished, this, &TFontCommands::ApplySize);
   TMVProgramOptions* kept = &context.Session.Environment().Options();
   connect(FBold, &QAction::toggled, this, [this, kept](bool on) {
     kept->FontBold = on;
@@ -163,6 +170,7 @@ void TFontCommands::FillSizes() {
   // the list starts from its usual size.
   const bool keep = options.FontHeight > 0 && (!FSizeUnits || units == *FSizeUnits);
   FSizes->setCurrentText(SizeText(keep ? options.FontHeight : steps.Shown));
+  FAppliedSize = FSizes->currentText();
   FSizeUnits = units;
   bool number = false;
   const double shown = QLocale().toDouble(FSizes->currentText(), &number);
@@ -181,6 +189,11 @@ void TFontCommands::TakeSize() {
   bool number = false;
   const double size = QLocale().toDouble(FSizes->currentText(), &number);
   if (number && size > 0) FContext.Session.Environment().Options().FontHeight = size;
+}
+
+void TFontCommands::ApplySize() {
+  if (FReadingFonts || FSizes->currentText() == FAppliedSize) return;
+  FAppliedSize = FSizes->currentText();
   Apply();
 }
 
@@ -235,6 +248,7 @@ void TFontCommands::ShowSelectedFont() {
   // them in any unit without float noise.
   const double height = std::round(static_cast<double>(text->FontHeight()) * 1000) / 1000;
   FSizes->setCurrentText(SizeText(height));
+  FAppliedSize = FSizes->currentText();
   options.FontHeight = height;
   FBold->setChecked(text->Bold());
   FItalic->setChecked(text->Italic());

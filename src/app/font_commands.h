@@ -41,6 +41,7 @@ class TFontCommands : public QObject {
   void ShowColor();
   void TakeFont();
   void TakeSize();
+  void ApplySize();
 
   const TMVCommandContext FContext;
   QComboBox* FFonts = nullptr;
@@ -50,6 +51,7 @@ class TFontCommands : public QObject {
   QAction* FUnderline = nullptr;
   QAction* FColor = nullptr;
   std::optional<TMVUnits> FSizeUnits;  // none before the first filling
+  QString FAppliedSize;                // the size the texts last got or showed
   // True while the lists are refilled: their change signals do nothing.
   bool FReadingFonts = false;
 };

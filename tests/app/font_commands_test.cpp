@@ -4,6 +4,7 @@
 
 #include "app/font_commands.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -97,7 +98,9 @@ TEST_F(FontCommandsTest, TheSelectedTextsChangeTogetherInOneStep) {
   EXPECT_EQ(lab.UndoCount(), steps + 1);
   // A size that is no number leaves the heights; the rest still applies.
   // Underline was shown as the first text has it (off), so it goes on.
-  font.SizeList()->setCurrentText(QStringLiteral("big"));
+  font.SizeList()->lineEdit()->selectAll();
+  QTest::keyClicks(font.SizeList()->lineEdit(), QStringLiteral("big"));
+  QTest::keyClick(font.SizeList()->lineEdit(), Qt::Key_Return);
   Command("FontUnderline")->trigger();
   for (TMVElement* e : {first, second}) {
     const auto& text = dynamic_cast<const TMVDataText&>(*e);
@@ -145,11 +148,21 @@ TEST_F(FontCommandsTest, TheControlsShowThePickedTextSoThatOneChangeChangesOnlyT
   EXPECT_FALSE(Command("FontUnderline")->isChecked());
   EXPECT_EQ(lab.UndoCount(), 0);
 
-  // Only the size typed, and then only bold, change.
+  // Only the size typed, and then only bold, change. The size counts once
+  // it is entered: one step, which undo takes back whole.
+  const int sizes = font.SizeList()->count();
   QLineEdit* size = font.SizeList()->lineEdit();
   size->selectAll();
-  QTest::keyClicks(size, QStringLiteral("9"));
-  EXPECT_FLOAT_EQ(plain->FontHeight(), 9.0F);
+  QTest::keyClicks(size, QStringLiteral("12"));
+  EXPECT_FLOAT_EQ(plain->FontHeight(), 4.5F);
+  QTest::keyClick(size, Qt::Key_Return);
+  EXPECT_FLOAT_EQ(plain->FontHeight(), 12.0F);
+  EXPECT_EQ(font.SizeList()->count(), sizes);
+  ASSERT_EQ(lab.UndoCount(), 1);
+  Command("EditUndo")->trigger();
+  EXPECT_FLOAT_EQ(plain->FontHeight(), 4.5F);
+  Command("EditRedo")->trigger();
+  EXPECT_FLOAT_EQ(plain->FontHeight(), 12.0F);
   QTest::mouseClick(Window->findChild<QWidget*>(QStringLiteral("FontBoldButton")), Qt::LeftButton);
   EXPECT_TRUE(plain->Bold());
   EXPECT_FALSE(plain->Italic());
@@ -157,6 +170,15 @@ TEST_F(FontCommandsTest, TheControlsShowThePickedTextSoThatOneChangeChangesOnlyT
   EXPECT_EQ(plain->FontName(), QStringLiteral("DejaVu Serif"));
   EXPECT_EQ(plain->Color(), TColor{0x0000FF});
   EXPECT_EQ(lab.UndoCount(), 2);
+  // A size picked from the list applies at once.
+  QComboBox& list = *font.SizeList();
+  list.showPopup();
+  QAbstractItemView& view = *list.view();
+  const QModelIndex six = view.model()->index(list.findText(QStringLiteral("6")), 0);
+  view.scrollTo(six);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(six).center());
+  EXPECT_FLOAT_EQ(plain->FontHeight(), 6.0F);
+  EXPECT_EQ(lab.UndoCount(), 3);
   // The next text is dressed like the one picked last.
   EXPECT_TRUE(Options().FontBold);
   EXPECT_FALSE(Options().FontItalic);
