@@ -69,6 +69,10 @@ void TMVCustomInspector::Inspect() {
   FClickX = -1;
   FActiveProp = -1;
   FreeEditControl();
+  // Typing groups into one step only on the rows it began on: the next
+  // change of other rows (another selection, an undo) records its own.
+  FAllowUndo = true;
+  FTimerUnRe.stop();
   const std::vector<TMVPersistent*> targets = Targets();
   if (!targets.empty()) {
     const TMVPropList& list = targets.front()->Properties();

@@ -164,6 +164,26 @@ TEST_F(InspectorTest, TypingGroupsIntoOneUndoStepUntilThePause) {
   EXPECT_EQ(GetPropValue(*text, QStringLiteral("Text")).toString(), QStringLiteral("x"));
 }
 
+TEST_F(InspectorTest, TypingIntoAnotherElementBeforeThePauseIsAStepOfItsOwn) {
+  TMVElement* first = Add(TMVEle::deText);
+  TMVElement* second = Add(TMVEle::deText);
+  for (TMVElement* e : {first, second}) e->SetX1(5);
+  Lab.ClearUndoRedo();
+  for (auto [element, typed] : {std::pair{first, "20"}, std::pair{second, "30"}}) {
+    Editor.SetSelect(element);
+    auto* x1 = EditorOf<TMvSpinEditFloat>("X1");
+    LineOf(x1)->selectAll();
+    QTest::keyClicks(x1, QLatin1String(typed));
+  }
+  EXPECT_FLOAT_EQ(second->X1(), 30.0f);
+  ASSERT_EQ(Lab.UndoCount(), 2);
+  Lab.Undo();
+  EXPECT_FLOAT_EQ(second->X1(), 5.0f);
+  EXPECT_FLOAT_EQ(first->X1(), 20.0f);
+  Lab.Undo();
+  EXPECT_FLOAT_EQ(first->X1(), 5.0f);
+}
+
 TEST_F(InspectorTest, ACaseOnlyChangeIsAChange) {
   TMVElement* text = Add(TMVEle::deText);
   SetPropValue(*text, QStringLiteral("Text"), QStringLiteral("abc"));
