@@ -171,6 +171,14 @@ TEST_F(CommandsTest, HelpOpensTheLanguagesPageOrSaysItIsMissing) {
   QUrl expected = QUrl::fromLocalFile(QStringLiteral(MARVIK_SOURCE_DIR "/Help/MARVIK-en.html"));
   expected.setFragment(QStringLiteral("H00003"));
   EXPECT_EQ(opened[0], expected);
+  EXPECT_TRUE(Prompts->Errors.isEmpty());
+
+  // No program to show it: the user is told where the page is.
+  Window->ProgramCommands().OpenPage = [](const QUrl&) { return false; };
+  Command("Help")->trigger();
+  ASSERT_EQ(Prompts->Errors.size(), 1);
+  EXPECT_EQ(Prompts->Errors[0], QStringLiteral("No program is installed that can show " MARVIK_SOURCE_DIR
+                                               "/Help/MARVIK-en.html"));
 }
 
 TEST_F(CommandsTest, RotationAndTheEditorSwitches) {
