@@ -112,6 +112,10 @@ TEST_F(CommandsTest, ChoosingALanguageCaptionsTheWindowAgainAndANewLabelStillAsk
   const auto* copies = Window->findChild<QSpinBox*>(QStringLiteral("CopiesBox"));
   EXPECT_EQ(copies->prefix(), Window->Languages().Text(TMVLangText::MVTprcopies) + QStringLiteral(": "));
   EXPECT_FALSE(copies->prefix().startsWith(QStringLiteral("Copies")));
+  const auto* printers = Window->findChild<QToolButton*>(QStringLiteral("PrinterList"));
+  if (printers->menu()->isEmpty()) {
+    EXPECT_EQ(printers->text(), QStringLiteral("Impresora"));
+  }
   EXPECT_EQ(Window->FileName(), QStringLiteral("SinTitulo.eti"));
   EXPECT_EQ(Options().Language, QStringLiteral("marvik-es.ini"));
   EXPECT_TRUE(Window->MVLab().IniTranslate.endsWith(QStringLiteral("marvik-es.ini")));
