@@ -128,12 +128,12 @@ TEST_F(Cli, PrintWritesPdfOrPngPagesAndRenderOnePageOrLabel) {
   QFile pdf(Path("out.pdf"));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
-  // The same job gives the same file on every run.
+  // The same job gives the same file on every run, creation date aside.
   ASSERT_EQ(Run({"print", label, "-o", Path("again.pdf")}).Exit, 0);
   QFile again(Path("again.pdf"));
   ASSERT_TRUE(again.open(QIODevice::ReadOnly));
   pdf.seek(0);
-  EXPECT_TRUE(pdf.readAll() == again.readAll());
+  EXPECT_TRUE(WithoutDates(pdf.readAll()) == WithoutDates(again.readAll()));
 
   ASSERT_EQ(Run({"print", label, "--png-dir", Path("pages"), "--dpi", "50", "--first-row", "7"}).Exit, 0);
   EXPECT_EQ(QImage(Path("pages/page-0001.png")).size(), QSize(413, 585));  // A4 at 50 dpi

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <thread>
 
@@ -49,11 +48,6 @@ class TwoThreads : public ::testing::Test {
   TExampleData Data;
   TMVCustomLab Lab;
 };
-
-QByteArray WithoutDates(QByteArray pdf) {
-  static const QRegularExpression date(QStringLiteral("/CreationDate ?\\(D:[^)]*\\)"));
-  return QString::fromLatin1(pdf).remove(date).toLatin1();
-}
 
 TEST_F(TwoThreads, PrintTheSamePdfAndPngPagesAsOne) {
   std::vector<QByteArray> pdfs;

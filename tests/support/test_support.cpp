@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <cstdlib>
 
 QString TestOutputDir() {
@@ -45,6 +46,11 @@ int InkIn(const QImage& image, const QRect& rect) {
 QByteArray ReadFileBytes(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray WithoutDates(QByteArray pdf) {
+  static const QRegularExpression date(QStringLiteral("/CreationDate ?\\(D:[^)]*\\)"));
+  return QString::fromLatin1(pdf).remove(date).toLatin1();
 }
 
 void WriteFileBytes(const QString& path, const QByteArray& bytes) {

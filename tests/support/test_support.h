@@ -9,6 +9,9 @@
 // Whole-file helpers for fixtures.
 QByteArray ReadFileBytes(const QString& path);
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
+// A PDF's bytes without its creation date, the one part that changes from
+// run to run.
+QByteArray WithoutDates(QByteArray pdf);
 
 // Folder for pictures the tests write so a person can look at them.
 QString TestOutputDir();
