@@ -23,7 +23,8 @@ TCalibrationCommands::TCalibrationCommands(const TMVCommandContext& context, con
 void TCalibrationCommands::RunCalibrate(int printerIndex) {
   const QStringList printers = FPrinting.MakePrinter()->Printers();
   if (printerIndex < 0 || printerIndex >= printers.size()) {
-    FContext.FrontEnd.ShowError(FContext.Languages().Text(TMVLangText::MvCalNoPrinter));
+    FContext.FrontEnd.ShowError(
+        FContext.Languages().Text(printers.isEmpty() ? TMVLangText::MVENoPrinter : TMVLangText::MvCalNoPrinter));
     return;
   }
   TFCalibration dialog(printers[printerIndex], FContext.Session.Environment(), CalibrationCrosses(FContext.Lab),

@@ -166,7 +166,7 @@ void TDataCommands::ExportCsv() {
   exportTo.Table = table.Name;
   exportTo.File = FContext.FrontEnd.ChooseFile(TMVFileChoice::fcSave, FContext.Session.Environment().Folders().DataDir,
                                                FContext.Languages().Text(TMVLangText::MvCsvFiles));
-  if (exportTo.File.isEmpty()) return;
+  if (exportTo.File.isEmpty() || !MayWriteOver(FContext.FrontEnd, FContext.Languages(), exportTo.File)) return;
   try {
     // The active filter belongs to the label's master table.
     if (FFilterId > 0 && master && master->Tag() == table.ID) exportTo.Filter = data->GetTxtFilter(FFilterId);

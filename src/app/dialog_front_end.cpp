@@ -1,8 +1,10 @@
 #include "app/dialog_front_end.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "app/preview/open_dialog.h"
 #include "platform/version.h"
@@ -48,5 +50,14 @@ QString TDialogFrontEnd::ChooseFile(TMVFileChoice choice, const QString& folder,
   if (choice == TMVFileChoice::fcOpenLabel) return TMVOpenDialog::GetLabelFile(FParent, folder);
   if (choice == TMVFileChoice::fcOpen) return QFileDialog::getOpenFileName(FParent, QString(), folder, filter);
   // The commands ask about overwriting themselves, with their own text.
-  return QFileDialog::getSaveFileName(FParent, QString(), folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+  QString type;
+  QString fileName =
+      QFileDialog::getSaveFileName(FParent, QString(), folder, filter, &type, QFileDialog::DontConfirmOverwrite);
+  // A name typed without extension takes the one of the type chosen in the
+  // dialog, so that the file is written in the format the user picked.
+  static const QRegularExpression firstExtension(QStringLiteral("\\*(\\.\\w+)"));
+  if (const QRegularExpressionMatch match = firstExtension.match(type);
+      match.hasMatch() && !fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
+    fileName += match.captured(1);
+  return fileName;
 }

@@ -85,8 +85,11 @@ bool TFileCommands::Load(const QString& fileName) {
 }
 
 bool TFileCommands::OpenFile(const QString& fileName) {
-  if (!Load(fileName)) return false;
-  PutFirst(fileName);
+  // A name given relative to the folder the program started in (on the
+  // command line) would name another file, or none, at the next start.
+  const QString path = QFileInfo(fileName).absoluteFilePath();
+  if (!Load(path)) return false;
+  PutFirst(path);
   return true;
 }
 
@@ -111,9 +114,7 @@ bool TFileCommands::SaveAs() {
                                                   FContext.Session.Environment().Folders().LabelsDir, kLabelFilter);
   if (fileName.isEmpty()) return false;
   if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".eti");
-  if (QFileInfo::exists(fileName) && FContext.FrontEnd.Ask(WithFile(TMVLangText::MVMoverwrite, fileName),
-                                                           TMVQuestion::qsYesNoCancel) != TMVAnswer::anYes)
-    return false;
+  if (!MayWriteOver(FContext.FrontEnd, FContext.Languages(), fileName, TMVQuestion::qsYesNoCancel)) return false;
   if (!SaveTo(fileName)) return false;
   FContext.SetFileName(fileName);
   PutFirst(fileName);

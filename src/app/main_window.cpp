@@ -183,6 +183,7 @@ void TFMain::Translate() {
   TranslateCommands(*this, languages);
   FBar->Translate();
   FZoomCommands->ShowZoom();
+  FPrintCommands->ShowPrinter();
   const int language = languages.CurrentIndex();
   if (language >= 0) FStatus->SetLanguage(languages.List()[static_cast<size_t>(language)].Name);
   FInspector->SetIniTranslate(FLab->IniTranslate);

@@ -46,6 +46,8 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
   FPrinterList->setObjectName(QStringLiteral("PrinterList"));
   FPrinterList->setPopupMode(QToolButton::InstantPopup);
   FPrinterList->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // Room for the menu's arrow beside the name rather than over it.
+  FPrinterList->setStyleSheet(QStringLiteral("QToolButton { padding-right: 14px; }"));
   FPrinterList->setMenu(new QMenu(FPrinterList));
   FPrinterGroup = new QActionGroup(this);
   FCopiesBox = new QSpinBox(context.Window);

@@ -45,6 +45,9 @@ class TPrintCommands : public QObject {
   int Copies() const;
   QToolButton* PrinterList() const { return FPrinterList; }
   QSpinBox* CopiesBox() const { return FCopiesBox; }
+  // Names the chosen printer on the printer list, or asks for one in the
+  // current language.
+  void ShowPrinter() { ChoosePrinter(PrinterIndex()); }
 
   void RunPrint();
   void RunPreview();

@@ -84,5 +84,7 @@ void TProgramCommands::ShowHelp(int topic) {
                                 (page.isEmpty() ? helpFile : page.toLocalFile()));
     return;
   }
-  OpenPage(page);
+  // Without a viewer the platform only writes to the console: the user
+  // learns where the help is instead.
+  if (!OpenPage(page)) FContext.FrontEnd.ShowError(languages.Text(T::MVENoViewer) + page.toLocalFile());
 }

@@ -51,3 +51,9 @@ class TMVFrontEnd {
   // filter ("Name (*.ext)"); empty when cancelled.
   virtual QString ChooseFile(TMVFileChoice choice, const QString& folder, const QString& filter) = 0;
 };
+
+class TMVLanguages;
+// True when fileName may be written: it does not exist yet, or the user
+// answers Yes to "Overwrite %s ?".
+bool MayWriteOver(TMVFrontEnd& frontEnd, const TMVLanguages& languages, const QString& fileName,
+                  TMVQuestion buttons = TMVQuestion::qsYesNo);

@@ -24,6 +24,13 @@ int NextAngle(int angle, bool left) {
 void TMVCustomLab::Rotate(bool left) {
   FMeasure.SetPaperRaw(FMeasure.PaperHeightRaw(), FMeasure.PaperWidthRaw());
   FMeasure.SetRaw(FMeasure.HeightRaw(), FMeasure.WidthRaw());
+  // The sheet turns with the label: its rows become columns and the margins
+  // and gaps follow, or labels that fitted the paper would fall off it.
+  FMeasure.SetMarginsRaw(FMeasure.MarTopRaw(), FMeasure.MarLeftRaw(), FMeasure.DiVerRaw(), FMeasure.DiHorRaw());
+  FMeasure.SetCountsRaw(FMeasure.NuVer(), FMeasure.NuHor());
+  const int32_t firstRow = FPrintInfo.FirstRow();
+  FPrintInfo.SetFirstRow(FPrintInfo.FirstCol());
+  FPrintInfo.SetFirstCol(firstRow);
   const int32_t newWidth = FMeasure.WidthRaw();
   const int32_t newHeight = FMeasure.HeightRaw();
   auto turn = [&](TPoint p) -> TPoint { return left ? TPoint{p.y, newHeight - p.x} : TPoint{newWidth - p.y, p.x}; };

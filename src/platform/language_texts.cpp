@@ -240,6 +240,7 @@ constexpr std::array kTexts = {
                "No printer is installed: add one in the system's printer settings"},
     TMVTextKey{T::MVEPrinterGone, kError, "MVEPrinterGone",
                "The chosen printer is no longer installed: choose another one"},
+    TMVTextKey{T::MVENoViewer, kError, "MVENoViewer", "No program is installed that can show "},
     TMVTextKey{T::MvInputText, kDialogs, "MvInputText", "WRITE ANSWER TO QUESTION"},
     TMVTextKey{T::MvOK, kDialogs, "MvOK", "OK"},
     TMVTextKey{T::MvCancel, kDialogs, "MvCancel", "Cancel"},

@@ -238,6 +238,7 @@ enum class TMVLangText : uint16_t {
   MVEBadName,
   MVENoPrinter,
   MVEPrinterGone,
+  MVENoViewer,
   // dialogs: element dialogs, question texts, editor properties, preview
   MvInputText,
   MvOK,

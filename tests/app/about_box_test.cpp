@@ -176,6 +176,28 @@ TEST_F(AboutBoxTest, TheFormPointsAtWhatIsMissingAndSendsOnce) {
   EXPECT_TRUE(service.Request.contains("<Coment>Nice labels</Coment>"));
 }
 
+TEST_F(AboutBoxTest, TheSiteOpensOnAClickOrTheUserLearnsWhyNot) {
+  TAboutBox box(Window->Languages(), Window->FrontEnd(), QString(), Window.get());
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  QList<QUrl> opened;
+  bool viewer = true;
+  box.OpenPage = [&](const QUrl& page) {
+    opened << page;
+    return viewer;
+  };
+  QWidget* site = nullptr;
+  for (QLabel* label : box.findChildren<QLabel*>())
+    if (label->text() == TAboutBox::MakerSite) site = label->parentWidget();
+  ASSERT_NE(site, nullptr);
+  QTest::mouseClick(site, Qt::LeftButton);
+  viewer = false;
+  QTest::mouseClick(site, Qt::LeftButton);
+  const QString page = TAboutBox::MakerSite + QStringLiteral("/MarvikWin.aspx");
+  EXPECT_EQ(opened, (QList<QUrl>{QUrl(page), QUrl(page)}));
+  EXPECT_EQ(Prompts->Errors, QStringList{QStringLiteral("No program is installed that can show ") + page});
+}
+
 TEST_F(AboutBoxTest, AFailedCallLetsTheUserSendAgain) {
   TLocalService service("500 Internal Server Error", kFault);
   TAboutBox box(Window->Languages(), Window->FrontEnd(), service.Url(), Window.get());

@@ -112,6 +112,10 @@ TEST_F(CommandsTest, ChoosingALanguageCaptionsTheWindowAgainAndANewLabelStillAsk
   const auto* copies = Window->findChild<QSpinBox*>(QStringLiteral("CopiesBox"));
   EXPECT_EQ(copies->prefix(), Window->Languages().Text(TMVLangText::MVTprcopies) + QStringLiteral(": "));
   EXPECT_FALSE(copies->prefix().startsWith(QStringLiteral("Copies")));
+  const auto* printers = Window->findChild<QToolButton*>(QStringLiteral("PrinterList"));
+  if (printers->menu()->isEmpty()) {
+    EXPECT_EQ(printers->text(), QStringLiteral("Impresora"));
+  }
   EXPECT_EQ(Window->FileName(), QStringLiteral("SinTitulo.eti"));
   EXPECT_EQ(Options().Language, QStringLiteral("marvik-es.ini"));
   EXPECT_TRUE(Window->MVLab().IniTranslate.endsWith(QStringLiteral("marvik-es.ini")));
@@ -171,6 +175,14 @@ TEST_F(CommandsTest, HelpOpensTheLanguagesPageOrSaysItIsMissing) {
   QUrl expected = QUrl::fromLocalFile(QStringLiteral(MARVIK_SOURCE_DIR "/Help/MARVIK-en.html"));
   expected.setFragment(QStringLiteral("H00003"));
   EXPECT_EQ(opened[0], expected);
+  EXPECT_TRUE(Prompts->Errors.isEmpty());
+
+  // No program to show it: the user is told where the page is.
+  Window->ProgramCommands().OpenPage = [](const QUrl&) { return false; };
+  Command("Help")->trigger();
+  ASSERT_EQ(Prompts->Errors.size(), 1);
+  EXPECT_EQ(Prompts->Errors[0], QStringLiteral("No program is installed that can show " MARVIK_SOURCE_DIR
+                                               "/Help/MARVIK-en.html"));
 }
 
 TEST_F(CommandsTest, RotationAndTheEditorSwitches) {

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -76,6 +77,19 @@ TEST(DataCommands, TheChosenFilterShowsInTheStatusBarAndNarrowsTheExport) {
   window.findChild<QAction*>(QStringLiteral("ExportCsv"))->trigger();
   EXPECT_EQ(ReadFileBytes(user.SaveName), "QTY\n6\n7\n8\n");
   EXPECT_EQ(user.Messages.back(), QStringLiteral("3 records exported to ") + user.SaveName);
+  // Exporting over an existing file asks first; No keeps the file.
+  QFile file(user.SaveName);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("kept");
+  file.close();
+  for (const TMVAnswer answer : {TMVAnswer::anNo, TMVAnswer::anYes}) {
+    user.Answers = {answer};
+    WhenShown<QInputDialog>([](QInputDialog& tables) { tables.accept(); });
+    window.findChild<QAction*>(QStringLiteral("ExportCsv"))->trigger();
+    ASSERT_FALSE(user.Questions.isEmpty());
+    EXPECT_EQ(user.Questions.back(), QStringLiteral("Overwrite %1 ?").arg(user.SaveName));
+    EXPECT_EQ(ReadFileBytes(user.SaveName), answer == TMVAnswer::anNo ? "kept" : "QTY\n6\n7\n8\n");
+  }
 
   // Deleting the active filter in the data definition leaves nothing filtered.
   user.Answers = {TMVAnswer::anYes};

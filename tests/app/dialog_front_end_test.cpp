@@ -7,6 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -73,6 +76,33 @@ TEST(DialogFrontEnd, QuestionsAnswerWithTheButtonPressed) {
         MessageBoxesDuring([&] { answer = frontEnd.Ask(QStringLiteral("Go on?"), c.Buttons); }, c.Press);
     EXPECT_EQ(shown, QStringList{QStringLiteral("Go on?")}) << "line " << c.Line;
     EXPECT_EQ(answer, c.Expected) << "line " << c.Line;
+  }
+}
+
+TEST(DialogFrontEnd, ASaveNameTypedWithoutExtensionTakesTheTypeChosenInTheDialog) {
+  QTemporaryDir dir;
+  TDialogFrontEnd frontEnd(nullptr);
+  struct TCase {
+    int Line;
+    const char* Typed;
+    int TypesDown;  // presses of the down key in the file type box
+    const char* Chosen;
+  };
+  for (const TCase& c : {TCase{__LINE__, "page", 0, "page.pdf"}, TCase{__LINE__, "page", 2, "page.png"},
+                         TCase{__LINE__, "page.jpg", 1, "page.jpg"}}) {
+    QTimer::singleShot(0, [&c] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog) << "line " << c.Line;
+      auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_TRUE(types && name) << "line " << c.Line;
+      for (int i = 0; i < c.TypesDown; ++i) QTest::keyClick(types, Qt::Key_Down);
+      QTest::keyClicks(name, QLatin1String(c.Typed));
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    const QString chosen = frontEnd.ChooseFile(TMVFileChoice::fcSave, dir.path(),
+                                               QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (*.png)"));
+    EXPECT_EQ(chosen, dir.filePath(QLatin1String(c.Chosen))) << "line " << c.Line;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/file_commands.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
@@ -70,6 +71,18 @@ TEST_F(FileCommandsTest, TheRecentListKeepsEachFileOnceAndOpensWithoutReordering
   EXPECT_EQ(Prompts->Errors, QStringList{QStringLiteral("Can not find the specified file")});
   EXPECT_EQ(Window->FileName(), second);
   EXPECT_EQ(Window->MVLab().ElementCount(), 6);
+}
+
+TEST_F(FileCommandsTest, ALabelNamedRelativeToTheStartFolderIsKeptByItsFullPath) {
+  const QString label = SampleLabel(QStringLiteral("relative.eti"));
+  const QString startFolder = QDir::currentPath();
+  QDir::setCurrent(Dir.path());
+  // As the command line names it.
+  const bool opened = Window->FileCommands().OpenFile(QStringLiteral("relative.eti"));
+  QDir::setCurrent(startFolder);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(Window->FileName(), label);
+  EXPECT_EQ(Options().Mru[0], label);
 }
 
 TEST_F(FileCommandsTest, ALabelDroppedOnTheWindowIsOpened) {

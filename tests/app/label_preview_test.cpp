@@ -4,6 +4,7 @@
 
 #include "app/preview/label_preview.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -73,6 +74,23 @@ TEST(LabelPreview, VersionTexts) {
 }
 
 class OpenDialogTest : public MainWindowTest {};
+
+TEST_F(OpenDialogTest, ThePanelComesBesideTheFileListWithoutNarrowingIt) {
+  QFileDialog plain(Window.get(), QString(), Dir.path());
+  plain.setOption(QFileDialog::DontUseNativeDialog);
+  plain.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+  const int lookIn = plain.findChild<QComboBox*>(QStringLiteral("lookInCombo"))->width();
+  plain.hide();
+  int shown = 0;
+  WhenModal([&shown](QWidget* dialog) {
+    shown = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"))->width();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  // As Open shows it.
+  EXPECT_TRUE(TMVOpenDialog::GetLabelFile(Window.get(), Dir.path()).isEmpty());
+  EXPECT_GE(shown, lookIn);
+}
 
 TEST_F(OpenDialogTest, PanelShowsNameSizeAndVersionAndNeverTouchesTheCurrentLabel) {
   const QString old = Dir.filePath(QStringLiteral("old.eti"));

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -10,11 +11,13 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimeEdit>
 #include <QToolButton>
 
 #include "data/ui/fill_data_dialog.h"
 #include "data/ui/fill_layout.h"
 #include "data_ui_fixture.h"
+#include "model/binding/date_time.h"
 #include "model/binding/field_type.h"
 #include "support/test_support.h"
 
@@ -71,7 +74,14 @@ TEST_F(FillData, BuildsAControlPerFieldAndAGridOfTheRecords) {
   EXPECT_EQ(dialog->Pages()->tabText(1), QStringLiteral("LOTS"));
   EXPECT_EQ(master->Caption(QStringLiteral("CODE"))->pos(), QPoint(8, 8));
   EXPECT_EQ(master->Control(QStringLiteral("CODE"))->geometry().topLeft(), QPoint(8, 27));
-  EXPECT_EQ(master->Control(QStringLiteral("CODE"))->width(), 96);  // 13 characters of 7.4 pixels
+  // Room for its 13 characters: 13 of 7.4 pixels at least, and every digit
+  // in view even with the cursor after the last.
+  auto* code = qobject_cast<QLineEdit*>(master->Control(QStringLiteral("CODE")));
+  EXPECT_GE(code->width(), 96);
+  code->setText(QStringLiteral("8412345000010"));
+  code->end(false);
+  code->grab();
+  EXPECT_EQ(code->cursorPositionAt(QPoint(4, code->height() / 2)), 0);
   EXPECT_EQ(master->Caption(QStringLiteral("ORGANIC")), nullptr);   // the check box carries the name
   EXPECT_EQ(qobject_cast<QCheckBox*>(master->Control(QStringLiteral("ORGANIC")))->text(), QStringLiteral("ORGANIC"));
   EXPECT_EQ(master->Control(QStringLiteral("NOTES"))->size(), QSize(330, 89));
@@ -91,6 +101,24 @@ TEST_F(FillData, BuildsAControlPerFieldAndAGridOfTheRecords) {
   EXPECT_EQ(Query(QStringLiteral("SELECT hex(PHOTO) FROM PRODUCTS WHERE ID_TABLE = 1")).value(0).toLatin1(),
             ReadFileBytes(file).toHex().toUpper());
   EXPECT_FALSE(qobject_cast<QLabel*>(master->Control(QStringLiteral("PHOTO")))->pixmap().isNull());
+}
+
+TEST_F(FillData, ADateAndItsTimeShowWholeSideBySide) {
+  Definition().AddField(Products, QStringLiteral("Packed"), tcDateTime);
+  auto dialog = Open();
+  auto* date = qobject_cast<QDateEdit*>(dialog->MasterPage()->Control(QStringLiteral("PACKED")));
+  ASSERT_NE(date, nullptr);
+  date->setDate(QDate(2026, 12, 13));
+  auto* time = dialog->MasterPage()->findChild<QTimeEdit*>();
+  ASSERT_NE(time, nullptr);
+  EXPECT_GE(date->width(), date->sizeHint().width());
+  EXPECT_GE(time->width(), time->sizeHint().width());
+  EXPECT_GT(time->x(), date->geometry().right());
+  // The grid's column shows the date and time whole.
+  QTableView* grid = dialog->MasterPage()->Grid();
+  const int column = grid->model()->columnCount() - 1;
+  const QString shown = FormatDateTimeText(46384.957627, QLocale());  // 28 Dec 2026 22:58:58
+  EXPECT_GT(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(shown)) << shown.toStdString();
 }
 
 TEST_F(FillData, DeletingAMasterRecordAsksOnceAndTakesItsLots) {

@@ -52,7 +52,26 @@ TEST_F(DocumentTest, RotatingTurnsTheLabelAndItsElementsAndBack) {
   box->SetP1Raw({100, 200});
   box->SetP2Raw({1100, 700});
 
+  // Three columns by seven rows of labels that fill an A4 sheet.
+  TMVMeasure& m = lab.Measure();
+  m.SetPaperRaw(21000, 29700);
+  m.SetMarginsRaw(720, 1515, 250, 0);
+  m.SetCountsRaw(7, 3);
+  lab.PrintInfo().SetFirstRow(5);
+  lab.PrintInfo().SetFirstCol(2);
+  // The last label's far corner, which must stay on the paper.
+  const auto farCorner = [&m] {
+    return TPoint{m.MarLeftRaw() + m.NuVer() * m.WidthRaw() + (m.NuVer() - 1) * m.DiHorRaw(),
+                  m.MarTopRaw() + m.NuHor() * m.HeightRaw() + (m.NuHor() - 1) * m.DiVerRaw()};
+  };
+  const TPoint portrait = farCorner();
+
   lab.RotateLeft();
+  EXPECT_EQ(farCorner(), (TPoint{1515 + 7 * 3500, 720 + 3 * 6000 + 2 * 250}));
+  EXPECT_LE(farCorner().x, m.PaperWidthRaw());
+  EXPECT_LE(farCorner().y, m.PaperHeightRaw());
+  EXPECT_EQ(lab.PrintInfo().FirstRow(), 2);
+  EXPECT_EQ(lab.PrintInfo().FirstCol(), 5);
   EXPECT_EQ(lab.Measure().WidthRaw(), 3500);
   EXPECT_EQ(lab.Measure().HeightRaw(), 6000);
   EXPECT_EQ(lab.Measure().PaperWidthRaw(), 29700);
@@ -64,6 +83,8 @@ TEST_F(DocumentTest, RotatingTurnsTheLabelAndItsElementsAndBack) {
   EXPECT_EQ(box->P2(), (TPoint{700, 5900}));
 
   lab.RotateRight();
+  EXPECT_EQ(farCorner(), portrait);
+  EXPECT_EQ(lab.PrintInfo().FirstRow(), 5);
   EXPECT_EQ(lab.Measure().WidthRaw(), 6000);
   EXPECT_EQ(text->P1(), (TPoint{1000, 500}));
   EXPECT_EQ(text->Angle(), 0);

@@ -15,6 +15,7 @@
 #include "data/dm.h"
 #include "data/sample_database.h"
 #include "editor/float_edit.h"
+#include "model/binding/date_time.h"
 #include "model/custom_lab.h"
 #include "model/ui/prop_lab.h"
 #include "model/ui/record_grid_model.h"
@@ -78,6 +79,13 @@ TEST_F(PropLabDataTest, BindingCountsRecordsAndQuickFiltersNarrowThem) {
   const int name = Column(model, QStringLiteral("NAME"));
   ASSERT_GE(name, 0);
   EXPECT_EQ(model.data(model.index(2, name), Qt::DisplayRole).toString(), QStringLiteral("BAKER'S LOAF"));
+  // Dates read as dates, as the record entry shows them, not as day numbers.
+  const int packed = Column(model, QStringLiteral("PACKEDON"));
+  ASSERT_GE(packed, 0);
+  Lab.DataSet()->First();
+  EXPECT_EQ(model.data(model.index(0, packed), Qt::DisplayRole).toString(),
+            FormatDateTimeText(Lab.DataSet()->FieldByName(QStringLiteral("PACKEDON")).AsDateTime(), QLocale()));
+  EXPECT_TRUE(model.data(model.index(0, packed), Qt::DisplayRole).toString().contains(QStringLiteral("2024")));
 
   page.AddQuickFilter(2, name, QStringLiteral("="));
   EXPECT_EQ(Lab.DataSet()->Filter(), QStringLiteral("([NAME] = 'BAKER''S LOAF')"));
@@ -91,7 +99,6 @@ TEST_F(PropLabDataTest, BindingCountsRecordsAndQuickFiltersNarrowThem) {
 
   // A date compares as the day number it is stored as.
   page.DeleteFilter();
-  const int packed = Column(model, QStringLiteral("PACKEDON"));
   page.AddQuickFilter(0, packed, QStringLiteral("="));
   EXPECT_EQ(model.rowCount(), 1);
   EXPECT_EQ(model.data(model.index(0, name), Qt::DisplayRole).toString(), QStringLiteral("OLIVE OIL"));

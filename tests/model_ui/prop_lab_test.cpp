@@ -247,6 +247,25 @@ TEST_F(PropLabTest, BackgroundShowsTheStyleItKeeps) {
   Click(dialog, "BrowseImage");
   EXPECT_EQ(Prompts.Errors.value(0), QStringLiteral("INVALID IMAGE : ") + bad);
   EXPECT_TRUE(Lab.BackSurf().FileImage().isEmpty());
+
+  // A path typed by hand passes through folders on its way: the picture is
+  // taken when the user is done, with no message in between.
+  Prompts.Errors.clear();
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  const QString good = dir.filePath(QStringLiteral("good.png"));
+  ASSERT_TRUE(picture.save(good));
+  dialog.show();
+  auto* field = Find<QLineEdit>(dialog, "FileImage");
+  field->setFocus();
+  field->clear();
+  QTest::keyClicks(field, good);
+  EXPECT_TRUE(Prompts.Errors.isEmpty()) << Prompts.Errors.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(field->text(), good);
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(Lab.BackSurf().FileImage(), good);
+  Find<QWidget>(dialog, "BackStyle")->setFocus();  // leaving the field takes nothing again
+  EXPECT_TRUE(Prompts.Errors.isEmpty());
 }
 
 TEST_F(PropLabTest, TheNameIsStoredWhenTheDialogCloses) {

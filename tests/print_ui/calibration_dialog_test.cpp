@@ -188,6 +188,15 @@ TEST_F(CalibrationDialogTest, APrinterThatIsGoneIsRefusedWithoutADialog) {
   Window->Environment().Options().PrintIndex = 5;
   Window->findChild<QAction*>(QStringLiteral("Calibrate"))->trigger();
   EXPECT_EQ(Prompts->Errors, QStringList{"Choose a printer first"});
+  // With none installed, choosing one cannot help: the user learns why.
+  Commands->MakePrinter = [this] {
+    auto printer = std::make_unique<TCountingPrinter>(Printed);
+    printer->Names.clear();
+    return printer;
+  };
+  Prompts->Errors.clear();
+  Window->findChild<QAction*>(QStringLiteral("Calibrate"))->trigger();
+  EXPECT_EQ(Prompts->Errors, QStringList{Window->Languages().Text(TMVLangText::MVENoPrinter)});
 }
 
 TEST_F(CalibrationDialogTest, AnUnusableKeptCalibrationIsNamedPrintsNothingAndANewOneReplacesIt) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
@@ -273,4 +274,23 @@ TEST(PreviewWindow, AQualityThatIsNoNumberSavesNothing) {
   Click(*window, "Save");
   EXPECT_FALSE(QFile::exists(f.Front.SaveName));
   EXPECT_EQ(f.Front.Errors, QStringList{QStringLiteral("'best' is not a valid integer value")});
+}
+
+TEST(PreviewWindow, SavingOverAnExistingFileAsksFirstAndNoKeepsIt) {
+  TPreviewFixture f(1);
+  const auto window = f.Open();
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("page.png"));
+  QFile old(png);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("the user's own file");
+  old.close();
+  f.Front.SaveName = png;
+  Click(*window, "Save");  // no answer given: No
+  EXPECT_EQ(f.Front.Questions, QStringList{QStringLiteral("Overwrite %1 ?").arg(png)});
+  EXPECT_EQ(ReadFileBytes(png), QByteArray("the user's own file"));
+  f.Front.Answers = {TMVAnswer::anYes};
+  Click(*window, "Save");
+  EXPECT_FALSE(QImage(png).isNull());
+  EXPECT_TRUE(f.Front.Errors.isEmpty());
 }

@@ -181,9 +181,11 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
       if (watched == FSite) SetUnderline(FLink, false);
       break;
-    case QEvent::MouseButtonRelease:
-      if (OpenPage) OpenPage(QUrl(FLink->text() + QStringLiteral("/MarvikWin.aspx")));
+    case QEvent::MouseButtonRelease: {
+      const QUrl page(FLink->text() + QStringLiteral("/MarvikWin.aspx"));
+      if (OpenPage && !OpenPage(page)) FFrontEnd.ShowError(FLanguages.Text(T::MVENoViewer) + page.toString());
       return true;
+    }
     default:
       break;
   }

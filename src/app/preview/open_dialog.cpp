@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -81,8 +82,14 @@ TMVOpenDialog::TMVOpenDialog(QWidget* parent, const QString& folder)
   setAcceptMode(QFileDialog::AcceptOpen);
   setDefaultSuffix(QStringLiteral("ETI"));
   FPreview = new TMVPreviewPanel(this);
-  if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+  if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
     grid->addWidget(FPreview, 0, grid->columnCount(), grid->rowCount(), 1);
+    // The dialog has its size for the list alone by now: the panel widens
+    // it rather than taking the list's room.
+    const int gap = grid->horizontalSpacing() >= 0 ? grid->horizontalSpacing()
+                                                   : style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    resize(width() + kPanelWidth + gap, height());
+  }
   connect(this, &QFileDialog::currentChanged, FPreview, &TMVPreviewPanel::ShowFile);
 }
 

@@ -29,11 +29,7 @@ void TTemplateCommands::ShowTemplates() {
 }
 
 bool TTemplateCommands::MayReplace(const QString& fileName) const {
-  const QFileInfo file(fileName);
-  if (!file.exists() && !file.isSymLink()) return true;
-  return FContext.FrontEnd.Ask(
-             FContext.Languages().Text(TMVLangText::MVMoverwrite).replace(QStringLiteral("%s"), fileName),
-             TMVQuestion::qsYesNo) == TMVAnswer::anYes;
+  return MayWriteOver(FContext.FrontEnd, FContext.Languages(), fileName);
 }
 
 bool TTemplateCommands::SetCurrentLabelAsTemplate(const QString& fileName, const QString& labelName) {

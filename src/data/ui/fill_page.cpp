@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTableView>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -42,6 +43,9 @@ constexpr QSize kNoteSize(330, 89);
 constexpr QSize kPictureSize(140, 120);
 constexpr int kBevel = 2;
 constexpr int kDateGridWidth = 110;
+// Date-times count days from here; 22:58:58 has wide digits.
+const QDate kDayZero(1899, 12, 30);
+constexpr double kLateTime = 0.957627;
 // The date pickers show an empty value at their lowest date.
 const QDate kNoDate(100, 1, 1);
 
@@ -55,6 +59,15 @@ void SetFontSize(QWidget* widget) {
   QFont font = widget->font();
   font.setPointSize(kFontSize);
   widget->setFont(font);
+}
+
+// The width an edit needs to show count digits whole: the character width
+// above was measured on a narrower font than the one used here. The edit's
+// own size hint is room for 17 'x' plus its frame.
+int DigitsRoom(const QLineEdit& edit, int count) {
+  const QFontMetrics metrics = edit.fontMetrics();
+  return edit.sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x')) +
+         metrics.horizontalAdvance(QString(count, QLatin1Char('0')));
 }
 
 std::optional<double> Number(const QString& text, const QString& symbol) {
@@ -96,8 +109,17 @@ TFillPage::TFillPage(TMVSqliteDatabase& database, TMVRecordCursor& cursor, const
   FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
   FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   FGrid->verticalHeader()->setDefaultSectionSize(18);
+  // A date column holds a whole date and time; measured on a sample, not
+  // on the records, which may be many.
+  int dateRoom = 0;
+  for (int month = 1; month <= 12; ++month) {
+    const double day = static_cast<double>(kDayZero.daysTo(QDate(2026, month, 28))) + kLateTime;
+    dateRoom = std::max(dateRoom, FGrid->fontMetrics().horizontalAdvance(FormatDateTimeText(day, QLocale())));
+  }
+  dateRoom += 2 * (FGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FGrid) + 1);
   for (int c = 0; c < static_cast<int>(columns.size()); ++c)
-    if (columns[static_cast<size_t>(c)].Type == tcDateTime) FGrid->setColumnWidth(c, kDateGridWidth);
+    if (columns[static_cast<size_t>(c)].Type == tcDateTime)
+      FGrid->setColumnWidth(c, std::max(kDateGridWidth, dateRoom));
   connect(FModel, &TRecordGridModel::CurrentRow, this, [this](int row) {
     if (row >= 0 && FGrid->currentIndex().row() != row) FGrid->selectRow(row);
   });
@@ -148,12 +170,15 @@ void TFillPage::AddControl(const TFieldDef& field, TFillLayout& layout) {
       date->setMinimumDate(kNoDate);
       date->setSpecialValueText(QStringLiteral(" "));
       date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-      date->setGeometry(place.x(), place.y(), kDateWidth, date->sizeHint().height());
       auto* time = new QTimeEdit(FControls);
       time->setDisplayFormat(QLocale().timeFormat(QLocale::LongFormat).remove(QStringLiteral(" t")));
-      time->setGeometry(place.x() + kTimeOffset, place.y(), kTimeWidth, time->sizeHint().height());
       SetFontSize(date);
       SetFontSize(time);
+      // Never narrower than a whole date or time in the font shown.
+      const int dateWidth = std::max(kDateWidth, date->sizeHint().width());
+      date->setGeometry(place.x(), place.y(), dateWidth, date->sizeHint().height());
+      time->setGeometry(place.x() + dateWidth + kTimeOffset - kDateWidth, place.y(),
+                        std::max(kTimeWidth, time->sizeHint().width()), time->sizeHint().height());
       connect(date, &QDateEdit::dateChanged, this, [this, i] { Store(FBound[i]); });
       connect(time, &QTimeEdit::timeChanged, this, [this, i] { Store(FBound[i]); });
       bound.Control = date;
@@ -190,7 +215,8 @@ void TFillPage::AddControl(const TFieldDef& field, TFillLayout& layout) {
       SetFontSize(edit);
       int width = edit->sizeHint().width();
       if (field.Type == tcText && field.Decim > 0)
-        width = std::min(static_cast<int>(std::lround(field.Decim * kCharWidth)), kWidest);
+        width = std::min(std::max(static_cast<int>(std::lround(field.Decim * kCharWidth)), DigitsRoom(*edit, field.Decim)),
+                         kWidest);
       if (field.Type == tcDecimal || field.Type == tcCurrency) width = kNumberWidth;
       edit->setGeometry(place.x(), place.y(), width, edit->sizeHint().height());
       if (field.Type == tcInteger)

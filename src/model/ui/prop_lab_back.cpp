@@ -103,8 +103,11 @@ TPropLabBack::TPropLabBack(TMVCustomLab& lab, const TMVLanguageFile& texts, cons
   });
   connect(FColor, &TColorSwatch::Chosen, this, [this, &back](TColor c) { Apply([&] { back.SetColor(c); }); });
   connect(FToColor, &TColorSwatch::Chosen, this, [this, &back](TColor c) { Apply([&] { back.SetToColor(c); }); });
-  connect(FFileImage, &QLineEdit::textEdited, this,
-          [this](const QString& name) { Apply([&] { SetFileImage(name); }); });
+  // A name is taken once the user is done with it: half a typed path may
+  // name a folder, which is no picture, and its message would stop the typing.
+  connect(FFileImage, &QLineEdit::editingFinished, this, [this] {
+    if (FFileImage->text() != FTriedImage) Apply([&] { SetFileImage(FFileImage->text()); });
+  });
   connect(browse, &QToolButton::clicked, this, &TPropLabBack::ChooseFileImage);
   connect(FPrint, &QCheckBox::toggled, this, [this, &back](bool on) { Apply([&] { back.SetPrint(on); }); });
   connect(FFrameStyle, &QComboBox::activated, this,
@@ -121,6 +124,7 @@ TPropLabBack::TPropLabBack(TMVCustomLab& lab, const TMVLanguageFile& texts, cons
 }
 
 void TPropLabBack::SetFileImage(const QString& fileName) {
+  FTriedImage = fileName;
   try {
     FLab.BackSurf().SetFileImage(fileName);
   } catch (const EMvError& e) {
@@ -147,6 +151,7 @@ void TPropLabBack::DoFill() {
   FColor->SetValue(back.Color());
   FToColor->SetValue(back.ToColor());
   FFileImage->setText(back.FileImage());
+  FTriedImage = back.FileImage();
   FPrint->setChecked(back.Print());
   FFrameStyle->setCurrentIndex(static_cast<int>(frame.Style()));
   FFrameColor->SetValue(frame.Color());

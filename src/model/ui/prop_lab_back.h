@@ -29,6 +29,7 @@ class TPropLabBack : public TPropLabPage {
   TColorSwatch* FColor = nullptr;
   TColorSwatch* FToColor = nullptr;
   QLineEdit* FFileImage = nullptr;
+  QString FTriedImage;  // the name last given to the background
   QCheckBox* FPrint = nullptr;
   QComboBox* FFrameStyle = nullptr;
   TColorSwatch* FFrameColor = nullptr;

@@ -1,5 +1,6 @@
 #include "model/ui/record_grid_model.h"
 
+#include "model/binding/date_time.h"
 #include "model/custom_lab.h"
 
 namespace {
@@ -70,7 +71,11 @@ QVariant TMVRecordGridModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole) return Qt::AlignCenter;
   if (role != Qt::DisplayRole || !MoveTo(index.row())) return {};
   const TMVField* field = Field(index.column());
-  return field ? field->AsString() : QVariant();
+  if (!field) return {};
+  // Dates are stored as day numbers; the user reads them as dates.
+  if (field->Kind() == TMVFieldKind::fkDateTime && !field->IsNull())
+    return FormatDateTimeText(field->AsDateTime(), QLocale());
+  return field->AsString();
 }
 
 QVariant TMVRecordGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -43,7 +43,7 @@ QLabel* QuantityNotes(const TMVPrintJob& job, const TMVLanguages& languages) {
 }  // namespace
 
 TMvPrw::TMvPrw(TMVPreviewPages& pages, const TMVLanguages& languages, TMVFrontEnd& frontEnd, QWidget* parent)
-    : QDialog(parent), FPages(pages), FFrontEnd(frontEnd) {
+    : QDialog(parent), FPages(pages), FLanguages(languages), FFrontEnd(frontEnd) {
   SetHelpTopic(this, THelpTopic::Printing);
   setObjectName(QStringLiteral("MvPrw"));
   setWindowTitle(languages.Text(TMVLangText::MvPrintPr));
@@ -269,6 +269,7 @@ bool TMvPrw::SavePage(QString fileName) {
     FFrontEnd.ShowError(QStringLiteral("%1 is none of the formats offered").arg(fileName));
     return false;
   }
+  if (!MayWriteOver(FFrontEnd, FLanguages, fileName)) return false;
   int quality = 80;
   if (*format == TMVPageFormat::pfJpeg) {
     // Closing the box gives back its default, as the question proposes it.

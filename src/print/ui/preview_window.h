@@ -74,6 +74,7 @@ class TMvPrw : public QDialog {
   int Total() const;
 
   TMVPreviewPages& FPages;
+  const TMVLanguages& FLanguages;
   TMVFrontEnd& FFrontEnd;
   std::function<void()> FPrint;
   std::function<void()> FCheck;
