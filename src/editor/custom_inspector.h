@@ -130,6 +130,8 @@ class TMVCustomInspector : public TMVBaseInspector {
   int RowAt(int y) const;
   // The cursor and hint of the row under the mouse.
   void ShowHoverHints(QPoint p);
+  // The caption a row shows in the name column.
+  virtual QString RowCaption(const TMvProp& row) const { return row.Name; }
   int VisibleRows() const;
   void ScrollIntoView();
   void RereadValues();

@@ -33,6 +33,7 @@ class TMVInspector : public TMVCustomInspector {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  QString RowCaption(const TMvProp& row) const override { return Caption(row.Name); }
 
  private:
   QString ValueText(const TMvProp& row) const;

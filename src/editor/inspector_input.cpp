@@ -60,6 +60,9 @@ void TMVCustomInspector::ShowHoverHints(QPoint p) {
   if (row && (row->Kind == K::epString || row->Kind == K::epFontName || row->Kind == K::epText ||
               row->Kind == K::epFieldName || row->Kind == K::epFileImage))
     hint = row->Valor.toString();
+  // A caption cut by the split shows whole as the hint.
+  if (hint.isEmpty() && row && !inValue && fontMetrics().horizontalAdvance(RowCaption(*row)) > FSplit - 4)
+    hint = RowCaption(*row);
   if (viewport()->toolTip() != hint) viewport()->setToolTip(hint);
 }
 

@@ -6,12 +6,14 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "app/main_window_fixture.h"
 #include "editor/back_lab.h"
 #include "editor/custom_editor.h"
 #include "elements/ui/element_dialogs.h"
+#include "elements/ui/prop_para.h"
 #include "model/custom_lab.h"
 #include "model/element.h"
 
@@ -105,5 +107,22 @@ TEST_F(InsertToolsTest, EveryToolLeavesAnElementThatIsPickedAndOpenedAgain) {
 
     Lab().RemoveElement(inserted, true);
   }
+}
+
+TEST_F(InsertToolsTest, TheTextTypedIntoANewParagraphReplacesItsPlaceholder) {
+  Dialogs->Exec = [](QDialog& dialog) {
+    auto* para = dynamic_cast<TPropPara*>(&dialog);
+    if (!para) return QDialog::Rejected;
+    QTest::keyClicks(para->Edit(), QStringLiteral("Fresh words"));
+    return QDialog::Accepted;
+  };
+  Command("InsertParagraph")->trigger();
+  Drag(Pixel(5, 5), Pixel(30, 20));
+  TMVElement* paragraph = Editor().GetSelect();
+  ASSERT_NE(paragraph, nullptr);
+  EXPECT_EQ(GetPropValue(*paragraph, QStringLiteral("Text")).toString(), QStringLiteral("Fresh words"));
+  // Opened again, the paragraph's own text is kept and typing goes on after it.
+  Dialogs->ShowElementDialog(*paragraph);
+  EXPECT_EQ(GetPropValue(*paragraph, QStringLiteral("Text")).toString(), QStringLiteral("Fresh wordsFresh words"));
 }
 }  // namespace

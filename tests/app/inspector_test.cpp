@@ -374,6 +374,11 @@ TEST_F(InspectorTest, TheMouseShowsWhereAValueOpensAPickerAndHintsLongTexts) {
   }
   QTest::mouseMove(Inspector.viewport(), {Inspector.SplitPos(), 5});
   EXPECT_EQ(Inspector.viewport()->cursor().shape(), Qt::SplitHCursor);
+  // A caption the split cuts shows whole as the hint.
+  Inspector.SetSplitPos(40);
+  QTest::mouseMove(Inspector.viewport(),
+                   Inspector.GetVisibleItemRect(RowOf("ShadowColor") - Inspector.TopProp(), false).center());
+  EXPECT_EQ(Inspector.viewport()->toolTip(), QStringLiteral("Shadow Color"));
 }
 
 TEST_F(InspectorTest, NumberFieldsTakeTheMainWindowsLimits) {

@@ -39,6 +39,26 @@ TEST_F(ParaDialogTest, EachKindGetsItsCaptionAndEveryKeyReachesItsText) {
   EXPECT_EQ(Runs, 4);
 }
 
+TEST_F(ParaDialogTest, TabLeavesTheTextAndCtrlEnterIsOk) {
+  TMVElement* e = Add<TMVElement>(TMVEle::deParagraph);
+  SetPropValue(*e, QStringLiteral("Text"), QStringLiteral("AB"));
+  TPropPara dialog(*e, TMVLanguageFile());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.activateWindow();
+  dialog.Edit()->setFocus();
+  QTest::keyClick(dialog.Edit(), Qt::Key_Tab);
+  EXPECT_EQ(GetPropValue(*e, QStringLiteral("Text")).toString(), QStringLiteral("AB"));
+  EXPECT_FALSE(dialog.Edit()->hasFocus());
+  // Enter is a new line; Ctrl+Enter closes like OK.
+  QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+  EXPECT_EQ(GetPropValue(*e, QStringLiteral("Text")).toString(), QStringLiteral("AB\n"));
+  EXPECT_TRUE(dialog.isVisible());
+  QTest::keyClick(dialog.Edit(), Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 TEST_F(ParaDialogTest, QuickTypingIsOneUndoStepPerThreeSeconds) {
   auto* para = Add<TMVParagraph>(TMVEle::deParagraph);
   para->SetText(QString());

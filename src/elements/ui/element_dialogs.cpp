@@ -1,5 +1,6 @@
 #include "elements/ui/element_dialogs.h"
 
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include "editor/custom_editor.h"
@@ -51,7 +52,7 @@ TElementDialogs::TElementDialogs(TMVCustomEditor& editor, TMVCustomInspector& in
     if (TMVElement* element = sender->GetSelect(); element && ShowElementDialog(*element)) FEditor.UpdateEditor(true);
   };
   editor.OnInserted = [this](TMVCustomEditor*, TMVElement* inserted) {
-    if (inserted && inserted->ElementType() == TMVEle::deParagraph && ShowElementDialog(*inserted))
+    if (inserted && inserted->ElementType() == TMVEle::deParagraph && ShowElementDialog(*inserted, true))
       FEditor.UpdateEditor(true);
   };
 }
@@ -67,13 +68,14 @@ void TElementDialogs::ShowElementProp(TMVElement& element, const QString& propNa
   if (ShowElementDialog(element)) FEditor.UpdateEditor(false);
 }
 
-bool TElementDialogs::ShowElementDialog(TMVElement& element) {
+bool TElementDialogs::ShowElementDialog(TMVElement& element, bool inserted) {
   TMVCustomLab& lab = *element.Owner();
   const TMVLanguageFile texts = DialogTexts(&lab);
   if (const char* propName = CanvasText(element.ElementType())) {
     EditText(element, QLatin1String(propName));
   } else if (TPropPara::Serves(element)) {
     TPropPara dialog(element, texts, Parent());
+    if (inserted) dialog.Edit()->selectAll();
     Exec(dialog);
   } else if (auto* table = dynamic_cast<TMVTable*>(&element)) {
     TPropTable dialog(*table, texts, Choices, Parent());

@@ -25,7 +25,9 @@ class TElementDialogs : public QObject {
   // The dialog of an inspector row of the element.
   void ShowElementProp(TMVElement& element, const QString& propName);
   // The dialog of the element, opened on the canvas; false when it has none.
-  bool ShowElementDialog(TMVElement& element);
+  // For an element just inserted, its placeholder text is selected, so that
+  // typing replaces it.
+  bool ShowElementDialog(TMVElement& element, bool inserted = false);
 
   TDialogChoices Choices;
   // Runs a dialog to its end; tests act in the user's place.

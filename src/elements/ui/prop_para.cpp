@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -48,6 +49,10 @@ TPropPara::TPropPara(TMVElement& element, const TMVLanguageFile& texts, QWidget*
   FEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   FEdit->setMinimumSize(360, 200);
   FEdit->moveCursor(QTextCursor::End);
+  // Enter is a new line of the text; Tab goes on to the buttons and
+  // Ctrl+Enter closes like OK, as in the other dialogs.
+  FEdit->setTabChangesFocus(true);
+  FEdit->installEventFilter(this);
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(texts.Text(TMVLangText::MvOK), QDialogButtonBox::AcceptRole);
   buttons->addButton(texts.Text(TMVLangText::MvCancel), QDialogButtonBox::RejectRole);
@@ -57,6 +62,17 @@ TPropPara::TPropPara(TMVElement& element, const TMVLanguageFile& texts, QWidget*
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(FEdit, &QPlainTextEdit::textChanged, this, &TPropPara::TextChanged);
+}
+
+bool TPropPara::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FEdit && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::ControlModifier) {
+      accept();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TPropPara::TextChanged() {

@@ -27,6 +27,9 @@ class TPropPara : public QDialog {
   // Milliseconds of a steady clock; tests turn it by hand.
   std::function<qint64()> Clock;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void TextChanged();
 
