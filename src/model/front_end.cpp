@@ -4,8 +4,7 @@
 
 #include "platform/language_file.h"
 
-bool MayWriteOver(TMVFrontEnd& frontEnd, const TMVLanguages& languages, const QString& fileName,
-                  TMVQuestion buttons) {
+bool MayWriteOver(TMVFrontEnd& frontEnd, const TMVLanguages& languages, const QString& fileName, TMVQuestion buttons) {
   const QFileInfo file(fileName);
   if (!file.exists() && !file.isSymLink()) return true;
   const QString question = languages.Text(TMVLangText::MVMoverwrite).replace(QStringLiteral("%s"), fileName);

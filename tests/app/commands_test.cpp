@@ -181,8 +181,8 @@ TEST_F(CommandsTest, HelpOpensTheLanguagesPageOrSaysItIsMissing) {
   Window->ProgramCommands().OpenPage = [](const QUrl&) { return false; };
   Command("Help")->trigger();
   ASSERT_EQ(Prompts->Errors.size(), 1);
-  EXPECT_EQ(Prompts->Errors[0], QStringLiteral("No program is installed that can show " MARVIK_SOURCE_DIR
-                                               "/Help/MARVIK-en.html"));
+  EXPECT_EQ(Prompts->Errors[0],
+            QStringLiteral("No program is installed that can show " MARVIK_SOURCE_DIR "/Help/MARVIK-en.html"));
 }
 
 TEST_F(CommandsTest, RotationAndTheEditorSwitches) {

@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,8 +100,8 @@ TEST(DialogFrontEnd, ASaveNameTypedWithoutExtensionTakesTheTypeChosenInTheDialog
       QTest::keyClicks(name, QLatin1String(c.Typed));
       QTest::keyClick(name, Qt::Key_Return);
     });
-    const QString chosen = frontEnd.ChooseFile(TMVFileChoice::fcSave, dir.path(),
-                                               QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (*.png)"));
+    const QString chosen =
+        frontEnd.ChooseFile(TMVFileChoice::fcSave, dir.path(), QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (*.png)"));
     EXPECT_EQ(chosen, dir.filePath(QLatin1String(c.Chosen))) << "line " << c.Line;
   }
 }

@@ -82,7 +82,7 @@ TEST_F(FillData, BuildsAControlPerFieldAndAGridOfTheRecords) {
   code->end(false);
   code->grab();
   EXPECT_EQ(code->cursorPositionAt(QPoint(4, code->height() / 2)), 0);
-  EXPECT_EQ(master->Caption(QStringLiteral("ORGANIC")), nullptr);   // the check box carries the name
+  EXPECT_EQ(master->Caption(QStringLiteral("ORGANIC")), nullptr);  // the check box carries the name
   EXPECT_EQ(qobject_cast<QCheckBox*>(master->Control(QStringLiteral("ORGANIC")))->text(), QStringLiteral("ORGANIC"));
   EXPECT_EQ(master->Control(QStringLiteral("NOTES"))->size(), QSize(330, 89));
   EXPECT_EQ(qobject_cast<QLineEdit*>(master->Control(QStringLiteral("PRECIO")))->text(), QStringLiteral("2.500 €"));

@@ -215,8 +215,8 @@ void TFillPage::AddControl(const TFieldDef& field, TFillLayout& layout) {
       SetFontSize(edit);
       int width = edit->sizeHint().width();
       if (field.Type == tcText && field.Decim > 0)
-        width = std::min(std::max(static_cast<int>(std::lround(field.Decim * kCharWidth)), DigitsRoom(*edit, field.Decim)),
-                         kWidest);
+        width = std::min(
+            std::max(static_cast<int>(std::lround(field.Decim * kCharWidth)), DigitsRoom(*edit, field.Decim)), kWidest);
       if (field.Type == tcDecimal || field.Type == tcCurrency) width = kNumberWidth;
       edit->setGeometry(place.x(), place.y(), width, edit->sizeHint().height());
       if (field.Type == tcInteger)
