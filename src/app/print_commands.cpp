@@ -1,6 +1,7 @@
 #include "app/print_commands.h"
 
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QScopeGuard>
@@ -77,6 +78,11 @@ TPrintCommands::TPrintCommands(const TMVCommandContext& context)
 
 int TPrintCommands::PrinterIndex() const { return FContext.Session.Environment().Options().PrintIndex; }
 
+QString TPrintCommands::PagesFolder() const {
+  const QString label = FContext.FileName();
+  return label.isEmpty() ? FContext.Session.Environment().Folders().LabelsDir : QFileInfo(label).absolutePath();
+}
+
 bool TPrintCommands::UseChosenPrinter(TMVPrinter& printer) const {
   if (PrinterIndex() < 0 || PrinterIndex() >= printer.Printers().size()) return false;
   printer.SetPrinterIndex(PrinterIndex());
@@ -148,6 +154,7 @@ void TPrintCommands::RunPreview() {
     if (!RenderPreview(pages, job, *printer)) return;
     TMvPrw window(pages, FContext.Languages(), FContext.FrontEnd, FContext.Window);
     window.SetPrintHandler([this, &printer] { PrintFromPreview(*printer); });
+    window.SaveFolder = PagesFolder();
     window.SetCheckHandler([this, &window, &printer] {
       // The preview holds the filter for its pages: this job leaves it alone.
       TMVPrintJob checked(FContext.Lab);
@@ -190,6 +197,7 @@ void TPrintCommands::RunCheck() {
       }
       TMvPrw window(*pages, FContext.Languages(), FContext.FrontEnd, FContext.Window);
       window.SetPrintHandler([this, &printer] { PrintFromPreview(*printer); });
+      window.SaveFolder = PagesFolder();
       window.ShowLabel(problem.Page, LabelOnPaper(FContext.Lab, problem));
       window.exec();
     });

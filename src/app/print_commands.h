@@ -59,6 +59,8 @@ class TPrintCommands : public QObject {
  private:
   void FillPrinterList(const QStringList& names);
   void ChoosePrinter(int index);
+  // A saved preview page goes beside its label, or to the labels folder.
+  QString PagesFolder() const;
   // Sets the chosen printer on printer when it is still installed.
   bool UseChosenPrinter(TMVPrinter& printer) const;
   // Runs job.Print under a progress dialog; errors are shown.

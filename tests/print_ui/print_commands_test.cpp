@@ -218,13 +218,14 @@ TEST_F(PrintCommandsTest, APrinterThatIsGoneOrNoneInstalledIsSaidAndNothingPrint
   }
 }
 
-TEST_F(PrintCommandsTest, PreviewShowsTheJobAndPrintsOneCopyFromIt) {
+TEST_F(PrintCommandsTest, PreviewShowsTheJobPrintsOneCopyAndSavesPagesBesideTheLabel) {
   UseFakePrinters();
   Commands->CopiesBox()->setValue(4);
   bool shown = false;
   WhenShown<TMvPrw>([&](TMvPrw& preview) {
     shown = preview.PageIdx() == 1 && preview.PaperBox()->Left() != nullptr;
     preview.Command("Print")->trigger();
+    preview.Command("Save")->trigger();  // the dialog is answered with no name
     preview.Command("Exit")->trigger();
   });
   Commands->Preview->trigger();
@@ -232,6 +233,19 @@ TEST_F(PrintCommandsTest, PreviewShowsTheJobAndPrintsOneCopyFromIt) {
   EXPECT_EQ(Seen.Copies, 1);
   EXPECT_EQ(Seen.Pages, 1u);
   EXPECT_FALSE(Window->MVLab().Modified());
+  // A page of a label never saved is saved to the labels folder by default,
+  // one of a label file beside it.
+  EXPECT_EQ(Prompts->Folders, QStringList{Folders().LabelsDir});
+  const QString label = Dir.filePath(QStringLiteral("shelf/label.eti"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(label).path()));
+  Window->MVLab().SaveLabel(label);
+  Window->SetFileName(label);
+  WhenShown<TMvPrw>([](TMvPrw& preview) {
+    preview.Command("Save")->trigger();
+    preview.Command("Exit")->trigger();
+  });
+  Commands->Preview->trigger();
+  EXPECT_EQ(Prompts->Folders.last(), QFileInfo(label).path());
 }
 
 // ./test.sh starts a scheduler with a cups-pdf queue and names it in

@@ -26,6 +26,7 @@ class TScriptedFrontEnd : public TMVFrontEnd {
   QStringList Questions;  // confirmation texts
   QStringList Asked;      // question texts as "caption|question|answer"
   QStringList Filters;    // of every file dialog
+  QStringList Folders;    // where every file dialog opens
 
   void ShowMessage(const QString& text) override { Messages << text; }
   void ShowError(const QString& text) override { Errors << text; }
@@ -41,8 +42,9 @@ class TScriptedFrontEnd : public TMVFrontEnd {
     Asked << caption + QLatin1Char('|') + question + QLatin1Char('|') + answer;
     return Reply ? Reply(question, answer) : std::nullopt;
   }
-  QString ChooseFile(TMVFileChoice choice, const QString&, const QString& filter) override {
+  QString ChooseFile(TMVFileChoice choice, const QString& folder, const QString& filter) override {
     Filters << filter;
+    Folders << folder;
     return choice == TMVFileChoice::fcSave ? SaveName : OpenName;
   }
 };

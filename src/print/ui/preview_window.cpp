@@ -257,7 +257,7 @@ bool TMvPrw::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMvPrw::Save() {
-  const QString fileName = FFrontEnd.ChooseFile(TMVFileChoice::fcSave, QString(), kSaveFilter);
+  const QString fileName = FFrontEnd.ChooseFile(TMVFileChoice::fcSave, SaveFolder, kSaveFilter);
   if (!fileName.isEmpty()) SavePage(fileName);
 }
 

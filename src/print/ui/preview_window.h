@@ -32,6 +32,8 @@ class TMvPrw : public QDialog {
 
   // What the print button does; without one it stays disabled.
   void SetPrintHandler(std::function<void()> print);
+  // Where Save opens its dialog.
+  QString SaveFolder;
   // What the check button does; without one it stays disabled.
   void SetCheckHandler(std::function<void()> check);
 
